@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Scene;
+class Transform;
+
+// A node of the scene: name, tag, layer, active flag, a Transform and components.
+// A GameObject owns its components and its children; a scene owns its root objects.
+class GameObject final : public Object {
+public:
+    // Creates an active object under `parent`, or as a root of the active scene.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool value);
+
+    Transform& GetTransform() const { return *transform; }
+    Scene* GetScene() const;
+
+    // Adds a component. On an active object outside template construction, its Awake and
+    // OnEnable run before this returns.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    // The first component that is a T (or derives from T, or implements T).
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components)
+            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    }
+    // Searches this object first, then its children depth-first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* p = GetComponent<T>()) return p;
+        for (const auto& child : children)
+            if (T* p = child->GetComponentInChildren<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return;
+        GetComponents(out);
+        for (const auto& child : children) child->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent)
+            if (T* p = o->GetComponent<T>()) return p;
+        return nullptr;
+    }
+    int ComponentCount() const { return static_cast<int>(components.size()); }
+
+    GameObject* ParentObject() const { return parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+
+    // Delivers a trigger contact to every enabled component of this object.
+    void SendTriggerEnter2D(Collider2D& other);
+
+    // While a scope is open, new components are not awoken; closing the outermost scope
+    // runs Awake and OnEnable for them in creation order. Templates build inside one, so
+    // every component of a fresh tree sees its siblings from Awake on.
+    class ConstructionScope {
+    public:
+        ConstructionScope();
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+    };
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    void DestroyNow() override;
+    void RunDestroyCallbacks();
+    void UpdateActiveInHierarchy(bool parentActive);
+    void RemoveComponent(Component* component);
+    // Moves this object (owned by its current parent or scene) under `newParent`, or to
+    // the roots of `scene` when newParent is null.
+    void Reattach(GameObject* newParent, Scene* scene, int siblingIndex = -1);
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroying = false;
+    Transform* transform = nullptr;
+    GameObject* parent = nullptr;
+    Scene* scene = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<GameObject>> children;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
+
+}  // namespace Engine
