@@ -72,8 +72,8 @@ TEST(AnimationCurveTest, FindsTheRightSegmentAmongManyUnsortedKeys) {
 }
 
 TEST(AnimationCurveTest, KeysSharingATimeJumpBetweenTheirValues) {
-    const AnimationCurve curve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 5.0f, 0.0f, 0.0f},
-                                {2.0f, 5.0f, 0.0f, 0.0f}});
+    const AnimationCurve curve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 5.0f, 0.0f, 0.0f}, {2.0f, 5.0f, 0.0f, 0.0f}});
     EXPECT_NEAR(curve.Evaluate(std::nextafter(1.0f, 0.0f)), 1.0f, 1e-5f);
     EXPECT_EQ(curve.Evaluate(1.0f), 5.0f);
     EXPECT_EQ(curve.Evaluate(1.5f), 5.0f);
