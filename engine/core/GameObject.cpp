@@ -20,6 +20,8 @@ Construction& C() {
     return *construction;
 }
 
+uint64_t hierarchyVersion = 1;
+
 }  // namespace
 
 GameObject::ConstructionScope::ConstructionScope() { ++C().depth; }
@@ -39,6 +41,7 @@ GameObject::ConstructionScope::~ConstructionScope() {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
+    NotifyDestroyed();
     // Children first, then components, so no component sees a half-destroyed subtree.
     children.clear();
     components.clear();
@@ -61,8 +64,29 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         raw->scene = &scene;
         scene.roots.push_back(std::move(object));
     }
+    ++hierarchyVersion;
     return raw;
 }
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    replacement->gameObject = this;
+    replacement->SetLocalPosition(transform->LocalPosition());
+    replacement->SetLocalRotation(transform->LocalRotation());
+    replacement->SetLocalScale(transform->LocalScale());
+    for (std::unique_ptr<Component>& c : components)
+        if (c.get() == transform) {
+            transform = replacement.get();
+            c = std::move(replacement);
+            return;
+        }
+}
+
+Component* GameObject::GetComponentAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= components.size()) return nullptr;
+    return components[static_cast<size_t>(index)].get();
+}
+
+uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
 
 void GameObject::SetLayer(int value) {
     if (value < 0 || value > 31) {
@@ -82,14 +106,24 @@ void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true);
+    if (activationListener) activationListener->OnActiveSelfChanged(listenerTag, value);
+}
+
+void GameObject::NotifyDestroyed() {
+    if (!activationListener) return;
+    ActivationListener* listener = activationListener;
+    activationListener = nullptr;
+    listener->OnDestroyed(listenerTag);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
-    // Callbacks may add components or children: index, and re-read the sizes.
-    for (size_t i = 0; i < components.size(); ++i) {
+    ++hierarchyVersion;
+    // Callbacks may add components or children: index, and re-read the sizes. Slot 0 is
+    // the transform, which has no callbacks.
+    for (size_t i = 1; i < components.size(); ++i) {
         if (now)
             components[i]->Activate();
         else
@@ -126,6 +160,7 @@ void GameObject::SendTriggerEnter2D(Collider2D& other) {
 
 void GameObject::RunDestroyCallbacks() {
     destroying = true;
+    NotifyDestroyed();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         c->Deactivate();
@@ -153,6 +188,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     owner.erase(it);
     parent = nullptr;
     scene = nullptr;
+    ++hierarchyVersion;
     return self;
 }
 

@@ -13,12 +13,31 @@ namespace Engine {
 class Scene;
 class Transform;
 
+// Told when an object's own active flag changes and when the object is destroyed. Pools
+// use it to know their free copies without walking the copies in use. `tag` is whatever
+// the listener registered with.
+class ActivationListener {
+public:
+    virtual void OnActiveSelfChanged(uint32_t tag, bool activeSelf) = 0;
+    virtual void OnDestroyed(uint32_t tag) = 0;
+
+protected:
+    ~ActivationListener() = default;
+};
+
 // A node of the scene: name, tag, layer, active flag, a Transform and components.
 // A GameObject owns its components and its children; a scene owns its root objects.
 class GameObject final : public Object {
 public:
     // Creates an active object under `parent`, or as a root of the active scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // The same with a transform of a derived kind (a UI object gets a RectTransform).
+    template <class TransformType>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        GameObject* object = Create(std::move(name), parent);
+        object->UseTransform<TransformType>();
+        return object;
+    }
     ~GameObject() override;
 
     const std::string& Name() const { return name; }
@@ -32,8 +51,24 @@ public:
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
+    // One listener per object; nullptr removes it. The listener must outlive the object or
+    // remove itself first.
+    void SetActivationListener(ActivationListener* listener, uint32_t tag = 0) {
+        activationListener = listener;
+        listenerTag = tag;
+    }
 
     Transform& GetTransform() const { return *transform; }
+    // Makes the transform a TransformType, keeping the local pose, unless it is one already.
+    // For fresh objects (template roots): handles to the replaced transform read as null.
+    template <class TransformType>
+    TransformType& UseTransform() {
+        if (auto* existing = dynamic_cast<TransformType*>(transform)) return *existing;
+        auto replacement = std::make_unique<TransformType>();
+        TransformType& result = *replacement;
+        ReplaceTransform(std::move(replacement));
+        return result;
+    }
     Scene* GetScene() const;
 
     // Adds a component. On an active object outside template construction, its Awake and
@@ -79,9 +114,15 @@ public:
         return nullptr;
     }
     int ComponentCount() const { return static_cast<int>(components.size()); }
+    // Components in creation order (index 0 is the transform); nullptr when out of range.
+    Component* GetComponentAt(int index) const;
 
     GameObject* ParentObject() const { return parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+
+    // Grows whenever an object is created, destroyed, re-parented or changes its active state
+    // in the hierarchy, so systems that cache a view of the tree (UI layout) know it is stale.
+    static uint64_t HierarchyVersion();
 
     // Delivers a trigger contact to every enabled component of this object.
     void SendTriggerEnter2D(Collider2D& other);
@@ -105,8 +146,10 @@ private:
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void DestroyNow() override;
     void RunDestroyCallbacks();
+    void NotifyDestroyed();
     void UpdateActiveInHierarchy(bool parentActive);
     void RemoveComponent(Component* component);
     // Moves this object (owned by its current parent or scene) under `newParent`, or to
@@ -121,6 +164,8 @@ private:
     bool activeInHierarchy = true;
     bool destroying = false;
     Transform* transform = nullptr;
+    ActivationListener* activationListener = nullptr;
+    uint32_t listenerTag = 0;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Component>> components;

@@ -5,17 +5,12 @@
 namespace Engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-// Slots are reused through the free list; generations only grow.
-std::vector<Slot> slots;
 std::vector<uint32_t> freeSlots;
 std::vector<ObjectId> pendingDestroys;
 
 }  // namespace
+
+std::vector<Object::Slot> Object::slots;
 
 Object::Object() {
     uint32_t index;
@@ -35,12 +30,6 @@ Object::~Object() {
     slot.object = nullptr;
     ++slot.generation;
     freeSlots.push_back(id.index);
-}
-
-Object* Object::Resolve(ObjectId id) {
-    if (id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 void Object::Destroy(Object* object) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -34,8 +35,13 @@ public:
     // Destroys now, with the disable and destruction callbacks. Not for use inside the
     // callbacks of the object being destroyed.
     static void DestroyImmediate(Object* object);
-    // The object the id names, or nullptr once it is destroyed.
-    static Object* Resolve(ObjectId id);
+    // The object the id names, or nullptr once it is destroyed. Inline: every handle read
+    // goes through it, and pools scan lists of handles on each request.
+    static Object* Resolve(ObjectId id) {
+        if (id.index >= slots.size()) return nullptr;
+        const Slot& slot = slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
     bool IsPendingDestroy() const { return pendingDestroy; }
 
@@ -44,6 +50,13 @@ private:
     friend class Component;
     friend void ProcessPendingDestroys();
     virtual void DestroyNow() = 0;
+
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // Slots are reused through the free list; generations only grow.
+    static std::vector<Slot> slots;
 
     ObjectId id;
     bool pendingDestroy = false;

@@ -146,6 +146,8 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component* owner) {
+    // Called on every deactivation; most frames have no routines at all.
+    if (entries.empty()) return;
     const ObjectId ownerId = owner->Id();
     for (size_t i = 0; i < entries.size();) {
         if (entries[i].owner != ownerId) {

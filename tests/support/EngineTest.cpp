@@ -5,12 +5,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/runtime/PlayerLoop.h"
 
 namespace Engine::Testing {
 
 void ResetEngine() {
     SceneManager::Reset();
+    Physics2D::Reset();
+    Physics::Reset();
     RoutineScheduler::Clear();
     Template::UnregisterAll();
     PlayerLoop::Reset();

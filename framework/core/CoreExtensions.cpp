@@ -1,0 +1,13 @@
+#include "framework/core/CoreExtensions.h"
+
+#include "engine/core/Transform.h"
+
+namespace Kelvane {
+
+void CoreExtensions::ResetLocal(Engine::Transform& node) {
+    node.SetLocalPosition(Engine::Vector3(0.0f));
+    node.SetLocalRotation(Engine::Quat::Identity());
+    node.SetLocalScale(Engine::Vector3(1.0f));
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,7 @@
+#include "framework/pool/Pool.h"
+
+namespace Kelvane {
+
+template class TemplatePool<Engine::GameObject>;
+
+}  // namespace Kelvane

@@ -1,0 +1,102 @@
+// Replaces the global allocation functions to count heap allocations, so this file is left
+// out of sanitizer builds (the sanitizers replace them themselves).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/physics2d/WheelJoint2D.h"
+#include "tests/engine/physics2d/Physics2DTest.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int kGround = 8;
+
+// Drives like the game's rover: each physics step every wheel checks its ground contact,
+// retunes its suspension and pushes; the rover looks for ground below it.
+class Driver : public Component {
+public:
+    Rigidbody2D* body = nullptr;
+    std::vector<WheelJoint2D*> wheels;
+    std::vector<CircleCollider2D*> wheelColliders;
+
+protected:
+    void FixedUpdate() override {
+        const Vector2 v = body->Velocity();
+        for (size_t i = 0; i < wheels.size(); ++i) {
+            if (wheelColliders[i]->IsTouchingLayers(1 << kGround)) body->AddForce(Vector2(4.0f, 0.0f));
+            const float s = std::min(glm::dot(v, v) / 200.0f, 1.0f);
+            wheels[i]->SetSuspension({0.7f + 0.3f * s, 20.0f + 100.0f * s, 90.0f});
+        }
+        body->AddForce(-v * 0.1f);
+        body->AddTorque(-body->AngularVelocity() * 0.1f);
+        // Follow the ground's depth: the transform is written each step without moving in x, y.
+        if (Collider2D* ground = Physics2D::OverlapCircle(body->Position(), 2.0f, 1 << kGround)) {
+            Vector3 p = body->GetTransform().Position();
+            p.z = ground->ClosestPoint(Vector2(p)).y;
+            body->GetTransform().SetPosition(p);
+        }
+    }
+};
+
+class SteadyStepAllocationTest : public Physics2DTest {};
+
+TEST_F(SteadyStepAllocationTest, ARoverDrivingOverGroundAllocatesNothingPerStep) {
+    // A long concave strip of ground, with coin triggers along it.
+    std::vector<Vector2> outline;
+    for (int i = 0; i <= 200; ++i) outline.emplace_back(0.5f * i - 10.0f, 0.4f * std::sin(0.3f * i));
+    for (int i = 200; i >= 0; --i) outline.emplace_back(0.5f * i - 10.0f, 0.4f * std::sin(0.3f * i) - 1.0f);
+    GameObject* strip = MakeObject("Strip", Vector2(0.0f), kGround);
+    strip->AddComponent<PolygonCollider2D>()->SetPoints(outline);
+    for (int i = 0; i < 30; ++i) {
+        auto* coin = MakeObject("Coin", Vector2(2.0f * i, 1.0f))->AddComponent<BoxCollider2D>();
+        coin->SetIsTrigger(true);
+    }
+
+    GameObject* rover = MakeObject("Rover", Vector2(-8.0f, 1.5f), 10);
+    auto* body = rover->AddComponent<Rigidbody2D>();
+    rover->AddComponent<BoxCollider2D>()->SetSize(Vector2(1.6f, 0.4f));
+    auto* driver = rover->AddComponent<Driver>();
+    driver->body = body;
+    for (float x : {-0.6f, 0.6f}) {
+        Rigidbody2D* wheel = Ball(Vector2(-8.0f + x, 1.0f), 0.25f, 10);
+        auto* joint = wheel->GetGameObject().AddComponent<WheelJoint2D>();
+        joint->SetConnectedAnchor(Vector2(x, -0.5f));
+        joint->SetConnectedBody(body);
+        driver->wheels.push_back(joint);
+        driver->wheelColliders.push_back(wheel->GetGameObject().GetComponent<CircleCollider2D>());
+    }
+
+    Seconds(2.0f);  // settle: buffers reach their working size
+    const float startX = body->Position().x;
+    const long long before = allocations.load();
+    Seconds(4.0f);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(body->Position().x, startX + 2.0f);  // it did drive, through the triggers
+}
+
+}  // namespace
+}  // namespace Engine::Testing
