@@ -1,34 +1,12 @@
-// Replaces the global allocation functions to count heap allocations, so this file is left
-// out of sanitizer builds (the sanitizers replace them themselves).
+// Runs only where the counting allocation functions are linked in (not with sanitizers).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/WheelJoint2D.h"
+#include "engine/runtime/AllocationStats.h"
 #include "tests/engine/physics2d/Physics2DTest.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Engine::Testing {
 namespace {
@@ -92,9 +70,10 @@ TEST_F(SteadyStepAllocationTest, ARoverDrivingOverGroundAllocatesNothingPerStep)
 
     Seconds(2.0f);  // settle: buffers reach their working size
     const float startX = body->Position().x;
-    const long long before = allocations.load();
+    ASSERT_TRUE(AllocationStats::IsCounting()) << "the counting allocation functions are not linked in";
+    const uint64_t before = AllocationStats::Count();
     Seconds(4.0f);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationStats::Count() - before, 0u);
     EXPECT_GT(body->Position().x, startX + 2.0f);  // it did drive, through the triggers
 }
 

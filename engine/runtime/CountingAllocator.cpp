@@ -1,5 +1,7 @@
-// Replaces the global allocation functions so --stats can count heap allocations.
-// Not built with the sanitizers, which replace these functions themselves.
+// Replaces the global allocation functions so that every heap allocation is counted in
+// AllocationStats. Linked whole into the programs that report allocations (the game for
+// --stats, the benchmarks, the steady-state tests) through rover_count_allocations(); not
+// built with the sanitizers, which replace these functions themselves.
 #include <cstdlib>
 #include <new>
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/save/SimpleValueSave.h"
+
+namespace Kelvane {
+
+class SimpleFloatSave final : public SimpleValueSave<float> {};
+
+}  // namespace Kelvane
