@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DemoPage.h"
 #include "app/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         app.SetFrameLimit(kHeadlessDemoFrames);
     Engine::SceneManager::LoadScene("Demo");
     Demo::AddDemoOverlay();
+    Demo::BuildDemoPage();
     const int result = app.Run();
     if (app.GetMode() == Engine::Application::Mode::Headless) std::fputs(Demo::Summary().c_str(), stdout);
     return result;

@@ -68,7 +68,8 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* object) : id(object ? object->Id() : ObjectId{}) {}
+    // Qualified, so a component with an `Id` of its own still yields its object id.
+    Handle(T* object) : id(object ? object->Object::Id() : ObjectId{}) {}
     template <class U>
     Handle(const Handle<U>& other) : id(other.Id()) {
         static_assert(std::is_convertible_v<U*, T*>);

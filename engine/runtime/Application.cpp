@@ -11,6 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/render/ForwardRenderer.h"
 #include "engine/runtime/AllocationStats.h"
@@ -39,7 +43,8 @@ Application::Application(const CommandLine& options, ApplicationSettings applica
       screenshotPath(options.ScreenshotPath()),
       printStats(options.Stats()),
       frameLimit(options.Frames().value_or(mode == Mode::Screenshot ? 1 : 0)),
-      seed(options.Seed()) {
+      seed(options.Seed()),
+      safeArea(options.Value("safe-area")) {
     if (!options.DataDir().empty()) Paths::SetPersistentDataPath(std::string(options.DataDir()));
     if (mode == Mode::Windowed && !DisplayAvailable()) {
         Log::Info("[Runtime]: no display; running headless");
@@ -49,6 +54,7 @@ Application::Application(const CommandLine& options, ApplicationSettings applica
 
 Application::~Application() {
     if (renderHook != 0) PlayerLoop::RemoveHook(renderHook);
+    if (inputHook != 0) PlayerLoop::RemoveHook(inputHook);
     renderer.reset();
     window.Close();
     if (current == this) current = nullptr;
@@ -59,6 +65,17 @@ bool Application::Initialize() {
     quitRequested = false;
     if (seed) Random::InitState(*seed);
     Time::UseManualClock(mode != Mode::Windowed);
+    if (!safeArea.empty() && !Screen::ParseSafeAreaOption(safeArea)) {
+        Log::Error("[Runtime]: option '--safe-area' needs two whole numbers of pixels, TOP,BOTTOM, not '" + safeArea +
+                   "'");
+        return false;
+    }
+    // Injected pointer events (tests, the autopilot) go through the same path as real ones.
+    inputHook = PlayerLoop::AddHook(PlayerLoop::Hook::Input, [] {
+        Input::BeginFrame();
+        EventSystem::ProcessFrame();
+    });
+    Input::SetMousePresent(mode == Mode::Windowed);
     if (mode == Mode::Headless) return true;
 
     WindowSettings ws;
@@ -76,6 +93,7 @@ bool Application::Initialize() {
         window.Close();
         return false;
     }
+    UIRenderer::Install();
     renderHook = PlayerLoop::AddHook(PlayerLoop::Hook::Render, [this] {
         const Clock::time_point start = Clock::now();
         renderer->Render();
@@ -133,6 +151,7 @@ void Application::PollEvents() {
                     break;
             }
         }
+        Input::HandleSdlEvent(event);
         for (size_t i = 0; i < listeners.size(); ++i) listeners[i].second(event);
     }
 }

@@ -105,7 +105,9 @@ private:
 
     Window window;
     std::unique_ptr<ForwardRenderer> renderer;
+    std::string safeArea;
     int renderHook = 0;
+    int inputHook = 0;
     double renderMilliseconds = 0.0;
     std::vector<std::pair<int, EventListener>> listeners;
     int nextListener = 1;

@@ -23,6 +23,7 @@ CommandLine::CommandLine() {
     AddFlag("stats", "print per-frame averages at the end: draw calls, triangles, allocations, CPU times");
     AddOption("data-dir", "DIR", "directory for persistent data (the save file)");
     AddOption("seed", "N", "seed of the random generator");
+    AddOption("safe-area", "TOP,BOTTOM", "simulate a notch of TOP and a banner of BOTTOM pixels (testing)");
     AddFlag("help", "list the options and exit");
 }
 
