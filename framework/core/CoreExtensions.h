@@ -9,8 +9,9 @@
 #include "framework/core/TypeName.h"
 
 namespace Engine {
+class Graphic;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Kelvane {
 
@@ -31,6 +32,8 @@ public:
     static Engine::Color SetAlpha(Engine::Color colour, int alpha) {
         return SetAlpha(colour, static_cast<float>(alpha) / 255.0f);
     }
+    // Replaces the alpha of a UI graphic's colour, keeping its other channels.
+    static void SetAlpha(Engine::Graphic& graphic, float alpha);
 
     // Looks up the object's T once so callers can keep it; a missing one is an authoring error.
     template <class T>

@@ -10,6 +10,7 @@
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenExtensions.h"
 #include "framework/tween/TweenHandle.h"
+#include "framework/tween/TweenInterpolation.h"
 #include "framework/tween/TweenTargetType.h"
 
 namespace Kelvane {
@@ -83,10 +84,12 @@ protected:
         StartLoop(0.0f);
     }
 
+    // The next loop carries on by the same change: old end + (old end - old start), written as
+    // an extrapolation so that every value kind the tweens interpolate (colours too) works.
     virtual void IncrementLoopChangeValues() {
-        const TValue change = endValue - startValue;
+        const TValue next = TweenInterpolation::LerpUnclamped(startValue, endValue, 2.0f);
         startValue = endValue;
-        endValue = endValue + change;
+        endValue = next;
     }
 
     TComponent* targetComponent = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/CoreExtensions.h"
 #include "tests/support/EngineTest.h"
 
@@ -66,6 +68,16 @@ TEST(CoreExtensionsValueTest, SetAlphaKeepsTheColourChannels) {
         EXPECT_EQ(result.r, orange.r);
         EXPECT_EQ(result.b, orange.b);
     }
+}
+
+TEST_F(CoreExtensionsTest, SetAlphaOfAGraphicWritesOnlyItsAlpha) {
+    GameObject* object = GameObject::Create<Engine::RectTransform>("Icon");
+    auto* image = object->AddComponent<Engine::Image>();
+    image->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+
+    CoreExtensions::SetAlpha(*image, 0.25f);
+
+    EXPECT_EQ(image->GetColor(), (Color{0.2f, 0.4f, 0.6f, 0.25f}));
 }
 
 TEST_F(CoreExtensionsTest, CacheComponentFindsTheComponentOrLogsWhichIsMissing) {
