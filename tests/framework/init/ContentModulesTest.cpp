@@ -3,6 +3,8 @@
 #include "InitFixture.h"
 #include "engine/core/Paths.h"
 #include "engine/core/ScreenConfig.h"
+#include "framework/economy/CurrencyController.h"
+#include "framework/economy/CurrencyInitModule.h"
 #include "framework/init/ProjectInitSettings.h"
 #include "framework/init/ScreenSettings.h"
 #include "framework/save/SaveController.h"
@@ -28,8 +30,10 @@ protected:
         SaveInitModule::Register();
         TweenInitModule::Register();
         ScreenSettings::Register();
+        CurrencyInitModule::Register(ROVER_CONTENT_DIR);
     }
     void TearDown() override {
+        CurrencyController::UnloadStatic();
         SaveController::UnloadStatic();
         Tween::UnloadStatic();
         Ease::UnloadStatic();
@@ -53,6 +57,7 @@ TEST_F(ContentModulesTest, TheAuthoredListLoadsAndStartsEveryService) {
     initializer.Init();
     initializer.InitModules();
     EXPECT_TRUE(SaveController::IsSaveLoaded());
+    EXPECT_FALSE(CurrencyController::Currencies().empty());
     ASSERT_NE(Tween::Instance(), nullptr);
     EXPECT_EQ(&Tween::Instance()->GetGameObject(), Initializer::HostObject());
     EXPECT_EQ(Engine::ScreenConfig::TargetFrameRate(), 60);
