@@ -269,6 +269,9 @@ void World3D::Attach(Collider& c) {
     c.ownObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     c.ownObject->setWorldTransform(BulletPose(t));
     c.ownObject->setUserPointer(&c);
+    // As Bullet does for static rigid bodies: a sleeping static object is not tested against
+    // bodies that have gone to sleep on it, only against awake ones.
+    c.ownObject->setActivationState(ISLAND_SLEEPING);
     world->addCollisionObject(c.ownObject.get(), btBroadphaseProxy::StaticFilter,
                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
