@@ -23,7 +23,7 @@
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/PlayerLoop.h"
 #include "engine/runtime/Window.h"
-#include "tests/engine/render/GlDriverPin.h"
+#include "tests/support/GlDriverPin.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {

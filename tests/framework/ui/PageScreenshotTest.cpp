@@ -1,9 +1,6 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +24,7 @@
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIPage.h"
 #include "tests/framework/ui/UITestFixture.h"
+#include "tests/support/GlDriverPin.h"
 
 namespace Kelvane::Testing {
 namespace {
@@ -79,19 +77,6 @@ bool MaySkipWithoutGl() {
     return allow && *allow && std::string_view(allow) != "0";
 }
 
-// Keeps Mesa's driver modules mapped to the end of the process: unloaded with the last
-// context, the driver leaves a buffer behind that the leak checker would report; kept, the
-// buffer stays reachable from the driver's data. Call while a context exists.
-void KeepGlDriverLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 class PageScreenshotTest : public UITestFixture {
 protected:
     void SetUp() override {
@@ -105,7 +90,7 @@ protected:
             if (MaySkipWithoutGl()) GTEST_SKIP() << "no offscreen GL ES context";
             FAIL() << "no offscreen GL ES context (set ROVER_ALLOW_NO_GL=1 to skip)";
         }
-        KeepGlDriverLoaded();
+        Engine::Testing::PinGlDriver();
         SetScreen(WIDTH, HEIGHT);
         renderer = std::make_unique<Engine::ForwardRenderer>();
         ASSERT_TRUE(renderer->IsValid());
