@@ -2,11 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 
 namespace Kelvane {
+namespace {
+
+constexpr int CYLINDER_SEGMENTS = 20;
+
+}  // namespace
 
 Engine::GameObject& ContentShapes::Child(Engine::GameObject& parent, std::string name, Engine::Vector3 localPosition,
                                          Engine::Vector3 localEulerAngles, int layer) {
@@ -30,6 +37,27 @@ Engine::MeshRenderer& ContentShapes::Drawn(Engine::GameObject& parent, std::stri
     auto* drawn = child.AddComponent<Engine::MeshRenderer>();
     drawn->SetMaterial(std::move(material));
     return *drawn;
+}
+
+Engine::MeshRenderer& ContentShapes::Box(Engine::GameObject& parent, std::string name, Engine::Vector3 size,
+                                         Engine::Color color, Engine::Vector3 localPosition,
+                                         Engine::Vector3 localEulerAngles) {
+    return Drawn(parent, std::move(name), Engine::Primitives::CreateBox(size), Paint(color), localPosition,
+                 localEulerAngles);
+}
+
+Engine::MeshRenderer& ContentShapes::Cylinder(Engine::GameObject& parent, std::string name, float radius, float height,
+                                              Engine::Color color, Engine::Vector3 localPosition,
+                                              Engine::Vector3 localEulerAngles) {
+    return Drawn(parent, std::move(name), Engine::Primitives::CreateCylinder(radius, height, CYLINDER_SEGMENTS),
+                 Paint(color), localPosition, localEulerAngles);
+}
+
+Engine::BoxCollider& ContentShapes::Solid(Engine::GameObject& object, Engine::Vector3 size, Engine::Vector3 center) {
+    auto* solid = object.AddComponent<Engine::BoxCollider>();
+    solid->SetSize(size);
+    solid->SetCenter(center);
+    return *solid;
 }
 
 }  // namespace Kelvane

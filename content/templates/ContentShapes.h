@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 namespace Engine {
+class BoxCollider;
 class GameObject;
 class Material;
 class Mesh;
@@ -28,6 +29,16 @@ public:
                                        std::shared_ptr<Engine::Material> material,
                                        Engine::Vector3 localPosition = Engine::Vector3(0.0f),
                                        Engine::Vector3 localEulerAngles = Engine::Vector3(0.0f));
+    // A child drawing a box, or a cylinder standing along its own y axis, of one colour.
+    static Engine::MeshRenderer& Box(Engine::GameObject& parent, std::string name, Engine::Vector3 size,
+                                     Engine::Color color, Engine::Vector3 localPosition = Engine::Vector3(0.0f),
+                                     Engine::Vector3 localEulerAngles = Engine::Vector3(0.0f));
+    static Engine::MeshRenderer& Cylinder(Engine::GameObject& parent, std::string name, float radius, float height,
+                                          Engine::Color color, Engine::Vector3 localPosition = Engine::Vector3(0.0f),
+                                          Engine::Vector3 localEulerAngles = Engine::Vector3(0.0f));
+    // A static box in the 3D world on `object`, around `center` in its space: what the loose
+    // pieces of the obstacles bounce off.
+    static Engine::BoxCollider& Solid(Engine::GameObject& object, Engine::Vector3 size, Engine::Vector3 center);
 };
 
 }  // namespace Kelvane

@@ -64,7 +64,9 @@ Engine::Rigidbody* BoxPiece(GameObject& root, std::string name, Vector3 size, Co
     return Piece(root, std::move(name), Primitives::CreateBox(size), size, color, position);
 }
 
-void BuildRoadBlock(GameObject& root) {
+}  // namespace
+
+void ObstacleTemplates::BuildRoadBlock(GameObject& root) {
     auto* block = root.AddComponent<RoadBlockBehavior>();
     block->trigger = Trigger(root, ObstacleTemplates::ROAD_BLOCK_TRIGGER);
     const Vector3 post(0.12f, 1.0f, 0.12f);
@@ -85,7 +87,7 @@ void BuildRoadBlock(GameObject& root) {
     }
 }
 
-void BuildCupPyramid(GameObject& root) {
+void ObstacleTemplates::BuildCupPyramid(GameObject& root) {
     auto* pyramid = root.AddComponent<CupPyramidBehavior>();
     pyramid->trigger = Trigger(root, ObstacleTemplates::CUP_PYRAMID_TRIGGER);
     const Vector3 size(2.0f * CUP_RADIUS, CUP_HEIGHT, 2.0f * CUP_RADIUS);
@@ -102,7 +104,7 @@ void BuildCupPyramid(GameObject& root) {
     }
 }
 
-void BuildBedsideDrawer(GameObject& root) {
+void ObstacleTemplates::BuildBedsideDrawer(GameObject& root) {
     auto* drawer = root.AddComponent<BedsideDrawerBehavior>();
     ContentShapes::Drawn(root, "Cabinet", Primitives::CreateBox(Vector3(1.4f, 1.6f, 1.4f)),
                          ContentShapes::Paint(WOOD_COLOR), Vector3(0.0f, 0.8f, 1.2f));
@@ -114,8 +116,6 @@ void BuildBedsideDrawer(GameObject& root) {
     drawer->upperShelf = shelf("Upper Shelf", 1.15f);
     drawer->lowerShelf = shelf("Lower Shelf", 0.45f);
 }
-
-}  // namespace
 
 void ObstacleTemplates::Register() {
     Engine::Template::Register(std::string(ROAD_BLOCK), BuildRoadBlock);

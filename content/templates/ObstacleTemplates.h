@@ -4,6 +4,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Kelvane {
 
 // The props that react to the rover: a road block, a pyramid of cups and a bedside drawer.
@@ -20,6 +24,11 @@ public:
     static constexpr int CUP_ROWS = 3;
 
     static void Register();
+
+    // The builders, also registered under the names of the prop kinds these obstacles are.
+    static void BuildRoadBlock(Engine::GameObject& root);
+    static void BuildCupPyramid(Engine::GameObject& root);
+    static void BuildBedsideDrawer(Engine::GameObject& root);
 };
 
 }  // namespace Kelvane

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/ContentShapes.h"
+#include "content/templates/IconArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/vehicle/BodyPartBehavior.h"
 #include "game/vehicle/FanBoosterBehavior.h"
@@ -56,6 +58,10 @@ constexpr Color SNAP_GREEN{0.15f, 0.85f, 0.25f, 1.0f};
 constexpr Color SNAP_GRAY{0.55f, 0.55f, 0.55f, 1.0f};
 
 constexpr float SNAP_MARKER_RADIUS = 0.12f;
+constexpr Color RING_COLOR{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr Color RING_SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.35f};
+// The shadow sits a little lower and behind the ring it follows.
+const Vector3 RING_SHADOW_OFFSET{0.008f, -0.008f, 0.002f};
 constexpr int SPIKE_COUNT = 6;
 
 // The child that carries the part's own rigid body; a crash sets it free.
@@ -110,6 +116,16 @@ void BuildSnapPoint(GameObject& root, BodyPartBehavior& bodyPart, int index) {
     snap->rendererRef =
         &ContentShapes::Drawn(object, "Marker", Primitives::CreateSphere(SNAP_MARKER_RADIUS, 12, 8), snap->redMaterial);
     snap->forcePoint = &ContentShapes::Child(object, "ForcePoint");
+    // The ring is placed in front of the camera by the snap point itself; its shadow follows it.
+    GameObject& ring = ContentShapes::Child(object, "Ring");
+    auto* ringRenderer = ring.AddComponent<Engine::SpriteRenderer>();
+    ringRenderer->SetSprite(IconArt::Get("Ring"));
+    ringRenderer->SetColor(RING_COLOR);
+    auto* shadowRenderer = ContentShapes::Child(ring, "Ring Shadow", RING_SHADOW_OFFSET).AddComponent<Engine::SpriteRenderer>();
+    shadowRenderer->SetSprite(IconArt::Get("Ring"));
+    shadowRenderer->SetColor(RING_SHADOW_COLOR);
+    snap->sprite = ringRenderer;
+    snap->shadowSprite = shadowRenderer;
     bodyPart.snapPoints.emplace_back(snap);
 }
 

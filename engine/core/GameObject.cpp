@@ -20,8 +20,6 @@ Construction& C() {
     return *construction;
 }
 
-uint64_t hierarchyVersion = 1;
-
 }  // namespace
 
 GameObject::ConstructionScope::ConstructionScope() { ++C().depth; }
@@ -41,6 +39,8 @@ GameObject::ConstructionScope::~ConstructionScope() {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
+    // Read by transforms that mark the poses below them stale while the tree comes down.
+    destroying = true;
     NotifyDestroyed();
     // Children first, then components, so no component sees a half-destroyed subtree.
     children.clear();
@@ -69,6 +69,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    // The children's world poses now hang from another transform.
+    ++hierarchyVersion;
     replacement->gameObject = this;
     replacement->SetLocalPosition(transform->LocalPosition());
     replacement->SetLocalRotation(transform->LocalRotation());
@@ -85,8 +87,6 @@ Component* GameObject::GetComponentAt(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= components.size()) return nullptr;
     return components[static_cast<size_t>(index)].get();
 }
-
-uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
 
 void GameObject::SetLayer(int value) {
     if (value < 0 || value > 31) {

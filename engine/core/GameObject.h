@@ -120,9 +120,11 @@ public:
     GameObject* ParentObject() const { return parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
 
-    // Grows whenever an object is created, destroyed, re-parented or changes its active state
-    // in the hierarchy, so systems that cache a view of the tree (UI layout) know it is stale.
-    static uint64_t HierarchyVersion();
+    // Grows whenever an object is created, destroyed, re-parented, changes its active state in
+    // the hierarchy or gets a new transform, so systems that cache a view of the tree (UI
+    // layout, world poses) know it is stale.
+    // Inline: every transform's world pose query reads it.
+    static uint64_t HierarchyVersion() { return hierarchyVersion; }
 
     // Delivers a trigger contact to every enabled component of this object.
     void SendTriggerEnter2D(Collider2D& other);
@@ -170,6 +172,8 @@ private:
     Scene* scene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
+
+    static inline uint64_t hierarchyVersion = 1;
 };
 
 template <class T>

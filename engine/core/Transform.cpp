@@ -9,36 +9,94 @@
 
 namespace Engine {
 
+namespace {
+
+// Shared by every transform, so a stamp never repeats, not even across destroyed objects.
+uint64_t lastVersion = 0;
+
+uint64_t NextVersion() { return ++lastVersion; }
+
+}  // namespace
+
+Transform::Transform() : localVersion(NextVersion()) {}
+
 Transform* Transform::Parent() const {
     GameObject* p = GetGameObject().ParentObject();
     return p ? &p->GetTransform() : nullptr;
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    local = glm::scale(local, localScale);
-    const Transform* p = Parent();
-    return p ? p->LocalToWorldMatrix() * local : local;
+void Transform::Touch() {
+    localVersion = NextVersion();
+    MarkStale();
 }
 
-Vector3 Transform::Position() const {
+void Transform::MarkStale() const {
+    // A fresh transform (possibly not yet on its object) is stale already.
+    if (worldPose.stale) return;
+    worldPose.stale = true;
+    if (!worldPose.childCurrent) return;
+    worldPose.childCurrent = false;
+    // Children already gone, or going, while their parent's tree is taken down are skipped.
+    for (const auto& child : GetGameObject().Children())
+        if (child && !child->destroying) child->GetTransform().MarkStale();
+}
+
+const Transform::WorldPose& Transform::Refresh() const {
+    const uint64_t hierarchy = GameObject::HierarchyVersion();
     const Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    const WorldPose* above = p ? &p->World() : nullptr;
+    const uint64_t parentVersion = above ? above->version : 0;
+    worldPose.checkedAtHierarchy = hierarchy;
+    // Current from here on, so the parent's next marking must come down here.
+    if (p) p->worldPose.childCurrent = true;
+    if (!worldPose.stale && worldPose.parentVersion == parentVersion) return worldPose;
+    if (above) {
+        worldPose.position = Vector3(p->Matrix() * Vector4(localPosition, 1.0f));
+        worldPose.rotation = above->rotation * localRotation;
+        worldPose.lossyScale = above->lossyScale * localScale;
+    } else {
+        worldPose.position = localPosition;
+        worldPose.rotation = localRotation;
+        worldPose.lossyScale = localScale;
+    }
+    worldPose.parentVersion = parentVersion;
+    worldPose.version = NextVersion();
+    worldPose.stale = false;
+    worldPose.hasMatrix = false;
+    worldPose.hasInverse = false;
+    return worldPose;
+}
+
+const Matrix4x4& Transform::BuildMatrix() const {
+    if (localMatrixVersion != localVersion) {
+        localMatrix =
+            glm::scale(glm::translate(Matrix4x4(1.0f), localPosition) * glm::mat4_cast(localRotation), localScale);
+        localMatrixVersion = localVersion;
+    }
+    const Transform* p = Parent();
+    worldPose.localToWorld = p ? p->Matrix() * localMatrix : localMatrix;
+    worldPose.hasMatrix = true;
+    return worldPose.localToWorld;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    const Matrix4x4& localToWorld = Matrix();
+    if (!worldPose.hasInverse) {
+        worldPose.worldToLocal = glm::inverse(localToWorld);
+        worldPose.hasInverse = true;
+    }
+    return worldPose.worldToLocal;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     const Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? p->Rotation() * localRotation : localRotation;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* p = Parent();
     localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * world : world);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -46,23 +104,19 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
-Vector3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p ? p->LossyScale() * localScale : localScale;
-}
-
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
     SetRotation(Quat::LookRotation(worldPoint - Position(), up));
 }
 
-void Transform::Rotate(const Vector3& eulerDegrees) { localRotation = glm::normalize(localRotation * Quat::Euler(eulerDegrees)); }
-
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(LocalToWorldMatrix() * Vector4(local, 1.0f));
+void Transform::Rotate(const Vector3& eulerDegrees) {
+    localRotation = glm::normalize(localRotation * Quat::Euler(eulerDegrees));
+    Touch();
 }
 
+Vector3 Transform::TransformPoint(const Vector3& local) const { return Vector3(Matrix() * Vector4(local, 1.0f)); }
+
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(glm::inverse(LocalToWorldMatrix()) * Vector4(world, 1.0f));
+    return Vector3(WorldToLocalMatrix() * Vector4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -79,9 +133,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(rotation);
     if (const Transform* p = Parent()) {
         const Vector3 ps = p->LossyScale();
-        localScale = Vector3(ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0);
+        SetLocalScale(
+            Vector3(ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0));
     } else {
-        localScale = scale;
+        SetLocalScale(scale);
     }
 }
 

@@ -67,7 +67,7 @@ void Collider2D::DestroyShapes() {
     }
     carrier = nullptr;
     attached.Reset();
-    stamp.Clear();
+    placement.Clear();
     built = false;
     if (Rigidbody2D* body = previous.Get()) body->ApplyMassData();
 }

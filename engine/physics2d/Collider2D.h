@@ -6,9 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlacementStamp.h"
 #include "engine/physics2d/Affine2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/TransformStamp.h"
 
 class b2Body;
 class b2Fixture;
@@ -71,18 +71,18 @@ private:
     float friction = 0.4f;
     float bounciness = 0.0f;
 
-    // Physics state, kept by World2D.
-    std::vector<b2Fixture*> fixtures;
-    b2Body* carrier = nullptr;  // the body holding the fixtures
-    b2Body* ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
-    Handle<Rigidbody2D> attached;
-    Affine2D builtMap;
-    TransformStamp stamp;  // static colliders: the pose the own body was placed at
-    int builtLayer = 0;
-    uint32_t builtMatrixVersion = 0;
-    uint32_t builtBodiesVersion = 0;
+    // Physics state, kept by World2D; what each step's sync reads first.
     bool registered = false;
     bool built = false;
+    int builtLayer = 0;
+    uint32_t builtMatrixVersion = 0;
+    uint64_t placedWorldVersion = 0;  // static colliders: the pose the own body was placed at
+    Handle<Rigidbody2D> attached;
+    b2Body* carrier = nullptr;  // the body holding the fixtures
+    b2Body* ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
+    PlacementStamp placement;   // what builtMap and the carrier were last found from
+    Affine2D builtMap;
+    std::vector<b2Fixture*> fixtures;
 };
 
 }  // namespace Engine

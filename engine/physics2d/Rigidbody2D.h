@@ -102,6 +102,12 @@ private:
 
     b2Body* body = nullptr;
     int depth = 0;  // in the hierarchy, for parent-first write-back
+    // The transform's world version, the Box2D pose and whether the body was simulated, as
+    // they were after the last sync: while all hold, syncing again would change nothing.
+    uint64_t syncedWorldVersion = 0;
+    Vector2 syncedPosition{0.0f};
+    float syncedAngle = 0.0f;
+    bool syncedSimulated = false;
 };
 
 }  // namespace Engine

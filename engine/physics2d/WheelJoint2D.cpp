@@ -49,11 +49,16 @@ void WheelJoint2D::DestroyJoint() {
 }
 
 void WheelJoint2D::Sync() {
-    b2World* world = World2D::Get().Native();
+    World2D& w = World2D::Get();
+    b2World* world = w.Native();
     if (!registered || !world) return;
-    const Rigidbody2D* own = GetComponent<Rigidbody2D>();
+    if (wheelBodiesVersion != w.BodiesVersion()) {
+        const Rigidbody2D* own = GetComponent<Rigidbody2D>();
+        wheelBody = own ? own->body : nullptr;
+        wheelBodiesVersion = w.BodiesVersion();
+    }
     const Rigidbody2D* other = connectedBody.Get();
-    b2Body* wheel = own ? own->body : nullptr;
+    b2Body* wheel = wheelBody;
     b2Body* chassis = other ? other->body : nullptr;
     if (!IsActiveAndEnabled() || !wheel || !chassis || wheel == chassis) {
         DestroyJoint();

@@ -56,6 +56,10 @@ private:
     JointSuspension2D suspension;
 
     b2WheelJoint* joint = nullptr;
+    // This object's Box2D body, as found while the world's bodies were at `wheelBodiesVersion`:
+    // it can only change when a body starts or ends.
+    b2Body* wheelBody = nullptr;
+    uint32_t wheelBodiesVersion = 0;
     // What the joint was built from; any change re-creates it.
     b2Body* builtChassis = nullptr;
     b2Body* builtWheel = nullptr;

@@ -55,6 +55,12 @@ Affine2D ShapeMap(const Transform& collider, const Rigidbody2D& body) {
 
 Affine2D OwnScaleMap(const Transform& t) { return Affine2D::Scale(Vector2(t.LossyScale())); }
 
+// Moves a body that follows its transform, unless it is there already.
+void Place(b2Body& body, const Pose2D& pose) {
+    if (pose.position != ToVector2(body.GetPosition()) || pose.angle != body.GetAngle())
+        body.SetTransform(ToB2(pose.position), pose.angle);
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
@@ -101,7 +107,7 @@ void World2D::Reset() {
         c->carrier = nullptr;
         c->ownBody = nullptr;
         c->attached.Reset();
-        c->stamp.Clear();
+        c->placement.Clear();
         c->built = false;
         c->registered = false;
     }
@@ -227,14 +233,14 @@ void World2D::Build(Collider2D& c) {
         def.angle = pose.angle;
         c.ownBody = world->CreateBody(&def);
         c.carrier = c.ownBody;
-        c.stamp.Capture(t);
+        c.placedWorldVersion = t.WorldVersion();
         map = OwnScaleMap(t);
     }
     c.attached = rb;
     c.builtMap = map;
     c.builtLayer = c.GetGameObject().Layer();
     c.builtMatrixVersion = matrixVersion;
-    c.builtBodiesVersion = bodiesVersion;
+    c.placement.Record(t, rb ? &rb->GetTransform() : nullptr, bodiesVersion);
     c.CreateShapes(map);
     c.built = true;
     if (rb) rb->ApplyMassData();
@@ -249,14 +255,24 @@ void World2D::ApplyFilter(Collider2D& c) {
 void World2D::SyncBodies() {
     for (Rigidbody2D* rb : bodies) {
         b2Body* b = rb->body;
-        const Pose2D pose = PlanarPose(rb->GetTransform());
-        if (b->IsEnabled() && b->GetType() != b2_staticBody) {
-            if (!Moved(pose, b->GetPosition(), b->GetAngle())) continue;
+        const Transform& t = rb->GetTransform();
+        const uint64_t version = t.WorldVersion();
+        const bool simulated = b->IsEnabled() && b->GetType() != b2_staticBody;
+        // Neither side moved since the last sync, which left them agreeing.
+        if (version == rb->syncedWorldVersion && simulated == rb->syncedSimulated &&
+            ToVector2(b->GetPosition()) == rb->syncedPosition && b->GetAngle() == rb->syncedAngle)
+            continue;
+        const Pose2D pose = PlanarPose(t);
+        if (!simulated) {
+            Place(*b, pose);
+        } else if (Moved(pose, b->GetPosition(), b->GetAngle())) {
             b->SetTransform(ToB2(pose.position), pose.angle);
             b->SetAwake(true);
-        } else if (pose.position != ToVector2(b->GetPosition()) || pose.angle != b->GetAngle()) {
-            b->SetTransform(ToB2(pose.position), pose.angle);
         }
+        rb->syncedWorldVersion = version;
+        rb->syncedSimulated = simulated;
+        rb->syncedPosition = ToVector2(b->GetPosition());
+        rb->syncedAngle = b->GetAngle();
     }
 }
 
@@ -266,36 +282,41 @@ void World2D::SyncCollider(Collider2D& c) {
         return;
     }
     const Transform& t = c.GetTransform();
-    if (Rigidbody2D* carrier = c.attached.Get()) {
+    Rigidbody2D* carrier = c.attached.Get();
+    const Transform* top = carrier ? &carrier->GetTransform() : nullptr;
+    if (!c.placement.Matches(t, top, bodiesVersion)) {
         Rigidbody2D* now = FindBody(t);
-        if (now != carrier || ShapeMap(t, *now) != c.builtMap) {
+        if (now != carrier || (now ? ShapeMap(t, *now) : OwnScaleMap(t)) != c.builtMap || (!now && !c.ownBody)) {
             Build(c);
             return;
         }
-    } else if (c.builtBodiesVersion != bodiesVersion || !c.stamp.Matches(t)) {
-        if (!c.ownBody || FindBody(t) || OwnScaleMap(t) != c.builtMap) {
-            Build(c);
-            return;
-        }
-        const Pose2D pose = PlanarPose(t);
-        c.ownBody->SetTransform(ToB2(pose.position), pose.angle);
-        c.stamp.Capture(t);
-        c.builtBodiesVersion = bodiesVersion;
+        c.placement.Record(t, top, bodiesVersion);
+    }
+    if (!carrier && c.placedWorldVersion != t.WorldVersion()) {
+        Place(*c.ownBody, PlanarPose(t));
+        c.placedWorldVersion = t.WorldVersion();
     }
     if (c.builtLayer != c.GetGameObject().Layer() || c.builtMatrixVersion != matrixVersion) ApplyFilter(c);
 }
 
 void World2D::WriteBack() {
-    for (Rigidbody2D* rb : bodies) rb->depth = Depth(rb->GetTransform());
-    std::sort(bodies.begin(), bodies.end(),
-              [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth < b->depth; });
+    // Depths change only with the hierarchy or the set of bodies.
+    if (orderHierarchyVersion != GameObject::HierarchyVersion() || orderBodiesVersion != bodiesVersion) {
+        for (Rigidbody2D* rb : bodies) rb->depth = Depth(rb->GetTransform());
+        std::sort(bodies.begin(), bodies.end(),
+                  [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth < b->depth; });
+        orderHierarchyVersion = GameObject::HierarchyVersion();
+        orderBodiesVersion = bodiesVersion;
+    }
     for (Rigidbody2D* rb : bodies) {
         const b2Body* b = rb->body;
         if (!b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
         Transform& t = rb->GetTransform();
         const b2Vec2 p = b->GetPosition();
-        t.SetPosition(Vector3(p.x, p.y, t.Position().z));
+        // Both read before the move, which leaves the world rotation as it is.
+        const Vector3 position = t.Position();
         const Quaternion q = t.Rotation();
+        t.SetPosition(Vector3(p.x, p.y, position.z));
         const float turn = WrapAngle(b->GetAngle() - PlanarAngle(q));
         // A turn about the world z axis changes the heading of the x axis by exactly `turn`
         // and leaves any tilt out of the plane alone.

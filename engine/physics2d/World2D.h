@@ -51,6 +51,8 @@ public:
     void Build(Collider2D& collider);
     // The nearest body at or above the transform that has started.
     Rigidbody2D* FindBody(const Transform& transform) const;
+    // Grows whenever a body starts or ends.
+    uint32_t BodiesVersion() const { return bodiesVersion; }
 
 private:
     World2D() = default;
@@ -66,11 +68,14 @@ private:
     Vector2 gravity{0.0f, -9.81f};
     std::array<uint32_t, 32> collisionMasks{};
     uint32_t matrixVersion = 1;
-    // Bumped whenever a body starts or ends, so static colliders look for a new carrier.
+    // Bumped whenever a body starts or ends, so colliders look for a new carrier.
     uint32_t bodiesVersion = 1;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::vector<WheelJoint2D*> joints;
+    // What the parent-first order of `bodies` was sorted for.
+    uint64_t orderHierarchyVersion = 0;
+    uint32_t orderBodiesVersion = 0;
     int stepHook = 0;
     int dispatchHook = 0;
 };

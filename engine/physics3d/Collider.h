@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlacementStamp.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -44,16 +46,18 @@ private:
 
     Vector3 center{0.0f};
 
-    // Physics state, kept by World3D.
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCompoundShape> ownShape;     // static colliders: holds `shape`
-    std::unique_ptr<btCollisionObject> ownObject;  // static colliders: their object
+    // Physics state, kept by World3D; what each step's sync reads first.
+    bool registered = false;
+    bool built = false;
+    uint64_t placedWorldVersion = 0;  // static colliders: the pose the own object was placed at
     Handle<Rigidbody> attached;
+    std::unique_ptr<btCollisionObject> ownObject;  // static colliders: their object
+    PlacementStamp placement;                      // what the built placement and carrier were last found from
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCompoundShape> ownShape;  // static colliders: holds `shape`
     Vector3 builtScale{0.0f};
     Vector3 builtOrigin{0.0f};
     Quaternion builtRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool registered = false;
-    bool built = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -67,6 +68,11 @@ private:
     bool inWorld = false;
     bool registered = false;
     int depth = 0;  // in the hierarchy, for parent-first write-back
+    // The transform's world version, the Bullet pose and the kind of body, as they were after
+    // the last sync: while all hold, syncing again would change nothing.
+    uint64_t syncedWorldVersion = 0;
+    Matrix4x4 syncedPose{0.0f};
+    bool syncedKinematic = false;
 };
 
 }  // namespace Engine

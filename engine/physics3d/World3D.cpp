@@ -45,6 +45,15 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            a.getBasis()[2] == b.getBasis()[2];
 }
 
+// A Bullet pose as the engine keeps it, value for value.
+Matrix4x4 PoseMatrix(const btTransform& pose) {
+    btScalar m[16];
+    pose.getOpenGLMatrix(m);
+    Matrix4x4 result;
+    for (int i = 0; i < 16; ++i) result[i / 4][i % 4] = static_cast<float>(m[i]);
+    return result;
+}
+
 // Where a collider's shape sits on its carrier, and at which scale.
 struct Placement {
     Vector3 origin{0.0f};
@@ -134,6 +143,7 @@ void World3D::Reset() {
         c->ownShape.reset();
         c->shape.reset();
         c->attached.Reset();
+        c->placement.Clear();
         c->built = false;
         c->registered = false;
     }
@@ -146,6 +156,7 @@ void World3D::Reset() {
     }
     bodies.clear();
     colliders.clear();
+    ++bodiesVersion;
     world.reset();
     solver.reset();
     broadphase.reset();
@@ -170,6 +181,7 @@ void World3D::AddBody(Rigidbody& rb) {
     rb.body->setUserPointer(&rb);
     rb.registered = true;
     bodies.push_back(&rb);
+    ++bodiesVersion;
     rb.Rebuild();
 }
 
@@ -188,6 +200,7 @@ void World3D::RemoveBody(Rigidbody& rb) {
     rb.shape.reset();
     rb.registered = false;
     std::erase(bodies, &rb);
+    ++bodiesVersion;
 }
 
 void World3D::UpdateMembership(Rigidbody& rb) {
@@ -253,6 +266,7 @@ void World3D::Attach(Collider& c) {
     c.builtOrigin = p.origin;
     c.builtRotation = p.rotation;
     c.built = true;
+    c.placement.Record(t, rb ? &rb->GetTransform() : nullptr, bodiesVersion);
     if (std::min({std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)}) <= kMinimumScale) return;
     c.shape = c.CreateShape(glm::abs(p.scale));
     c.shape->setUserPointer(&c);
@@ -268,6 +282,7 @@ void World3D::Attach(Collider& c) {
     c.ownObject->setCollisionShape(c.ownShape.get());
     c.ownObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     c.ownObject->setWorldTransform(BulletPose(t));
+    c.placedWorldVersion = t.WorldVersion();
     c.ownObject->setUserPointer(&c);
     // As Bullet does for static rigid bodies: a sleeping static object is not tested against
     // bodies that have gone to sleep on it, only against awake ones.
@@ -281,16 +296,25 @@ void World3D::SyncCollider(Collider& c) {
         Attach(c);
         return;
     }
-    Rigidbody* rb = FindBody(c.GetTransform());
-    const Placement p = rb ? OnBody(c, *rb) : OnItsOwn(c);
-    if (rb != c.attached.Get() || p.scale != c.builtScale || p.origin != c.builtOrigin ||
-        p.rotation != c.builtRotation) {
-        Detach(c);
-        Attach(c);
-        return;
+    const Transform& t = c.GetTransform();
+    Rigidbody* carrier = c.attached.Get();
+    const Transform* top = carrier ? &carrier->GetTransform() : nullptr;
+    if (!c.placement.Matches(t, top, bodiesVersion)) {
+        Rigidbody* rb = FindBody(t);
+        const Placement p = rb ? OnBody(c, *rb) : OnItsOwn(c);
+        if (rb != carrier || p.scale != c.builtScale || p.origin != c.builtOrigin || p.rotation != c.builtRotation) {
+            Detach(c);
+            Attach(c);
+            return;
+        }
+        c.placement.Record(t, top, bodiesVersion);
     }
     if (!c.ownObject) return;
-    const btTransform pose = BulletPose(c.GetTransform());
+    // Bullet never moves a static object: while the transform stays, so does the object.
+    const uint64_t version = t.WorldVersion();
+    if (version == c.placedWorldVersion) return;
+    c.placedWorldVersion = version;
+    const btTransform pose = BulletPose(t);
     if (SamePose(pose, c.ownObject->getWorldTransform())) return;
     c.ownObject->setWorldTransform(pose);
     world->updateSingleAabb(c.ownObject.get());
@@ -301,7 +325,13 @@ void World3D::Sync() {
     for (Rigidbody* rb : bodies) {
         if (!rb->inWorld) continue;
         btRigidBody& b = *rb->body;
-        const btTransform pose = BulletPose(rb->GetTransform());
+        const Transform& t = rb->GetTransform();
+        const uint64_t version = t.WorldVersion();
+        // Neither side moved since the last sync, which left them agreeing.
+        if (version == rb->syncedWorldVersion && rb->kinematic == rb->syncedKinematic &&
+            PoseMatrix(b.getWorldTransform()) == rb->syncedPose)
+            continue;
+        const btTransform pose = BulletPose(t);
         if (rb->kinematic) {
             // Bullet derives the kinematic velocity from the move, so contacts get pushed.
             b.setWorldTransform(pose);
@@ -310,13 +340,22 @@ void World3D::Sync() {
             b.setInterpolationWorldTransform(pose);
             b.activate(true);
         }
+        rb->syncedWorldVersion = version;
+        rb->syncedKinematic = rb->kinematic;
+        rb->syncedPose = PoseMatrix(b.getWorldTransform());
     }
     for (Collider* c : colliders) SyncCollider(*c);
 }
 
 void World3D::WriteBack() {
-    for (Rigidbody* rb : bodies) rb->depth = Depth(rb->GetTransform());
-    std::sort(bodies.begin(), bodies.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->depth < b->depth; });
+    // Depths change only with the hierarchy or the set of bodies.
+    if (orderHierarchyVersion != GameObject::HierarchyVersion() || orderBodiesVersion != bodiesVersion) {
+        for (Rigidbody* rb : bodies) rb->depth = Depth(rb->GetTransform());
+        std::sort(bodies.begin(), bodies.end(),
+                  [](const Rigidbody* a, const Rigidbody* b) { return a->depth < b->depth; });
+        orderHierarchyVersion = GameObject::HierarchyVersion();
+        orderBodiesVersion = bodiesVersion;
+    }
     for (Rigidbody* rb : bodies) {
         if (!rb->inWorld || rb->kinematic || !rb->body->isActive()) continue;
         const btTransform& pose = rb->body->getWorldTransform();

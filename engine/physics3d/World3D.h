@@ -71,6 +71,11 @@ private:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
+    // Bumped whenever a body starts or ends, so colliders look for a new carrier.
+    uint32_t bodiesVersion = 1;
+    // What the parent-first order of `bodies` was sorted for.
+    uint64_t orderHierarchyVersion = 0;
+    uint32_t orderBodiesVersion = 0;
     int stepHook = 0;
 };
 

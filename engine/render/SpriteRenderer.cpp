@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> value) {
+void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> value) {
     sprite = std::move(value);
     dirty = true;
 }

@@ -11,8 +11,8 @@ namespace Engine {
 // Draws a sprite as a quad in its object's x-y plane (facing -z), tinted by its colour.
 class SpriteRenderer : public Renderer {
 public:
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(std::shared_ptr<Sprite> value);
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> value);
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     bool FlipX() const { return flipX; }
@@ -31,7 +31,7 @@ protected:
     Color Tint() const override { return color; }
 
 private:
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<const Sprite> sprite;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,83 @@ TEST_F(Collider2DTest, AScaledColliderScalesItsShape) {
     ball->GetTransform().SetLocalScale(Vector3(2.0f, 1.0f, 1.0f));  // radius 0.5
     Seconds(3.0f);
     EXPECT_NEAR(Where(*ball).y, 0.5f + 0.5f, 0.03f);
+}
+
+// Holder > Body (a Rigidbody2D) > Joint > Shape (a 1 x 1 box): a change on the way from the
+// shape up to its body, or to the body's scale, reshapes or moves the shape on the body.
+struct WayChange {
+    std::string name;
+    std::function<void(Transform& holder, Transform& body, Transform& joint, Transform& shape)> apply;
+};
+void PrintTo(const WayChange& change, std::ostream* os) { *os << change.name; }
+
+class WayToTheBody : public Collider2DTest, public ::testing::WithParamInterface<WayChange> {};
+
+TEST_P(WayToTheBody, ChangesPlaceTheShapeWhereItsTransformIs) {
+    GameObject* holder = MakeObject("Holder", Vector2(0.0f));
+    GameObject* bodyObject = MakeObject("Body", Vector2(1.0f, 1.0f), 0, &holder->GetTransform());
+    auto* body = bodyObject->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    GameObject* joint = MakeObject("Joint", Vector2(2.0f, 0.0f), 0, &bodyObject->GetTransform());
+    GameObject* shape = MakeObject("Shape", Vector2(0.0f, 1.0f), 0, &joint->GetTransform());
+    auto* box = shape->AddComponent<BoxCollider2D>();
+    Steps(3);
+
+    GetParam().apply(holder->GetTransform(), bodyObject->GetTransform(), joint->GetTransform(), shape->GetTransform());
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), body);
+    const Vector3 at = shape->GetTransform().Position();
+    const Vector3 half = 0.5f * shape->GetTransform().LossyScale();
+    const Vector2 top = box->ClosestPoint(Vector2(at) + Vector2(0.0f, 50.0f));
+    EXPECT_NEAR(top.x, at.x, 1e-4f);
+    EXPECT_NEAR(top.y, at.y + half.y, 1e-4f);
+    const Vector2 side = box->ClosestPoint(Vector2(at) + Vector2(50.0f, 0.0f));
+    EXPECT_NEAR(side.x, at.x + half.x, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WayToTheBody,
+                         ::testing::Values(WayChange{"JointMoves",
+                                                     [](Transform&, Transform&, Transform& j, Transform&) {
+                                                         j.SetLocalPosition({-1, 2, 0});
+                                                     }},
+                                           WayChange{"JointScales",
+                                                     [](Transform&, Transform&, Transform& j, Transform&) {
+                                                         j.SetLocalScale({2, 3, 1});
+                                                     }},
+                                           WayChange{"BodyScales",
+                                                     [](Transform&, Transform& b, Transform&, Transform&) {
+                                                         b.SetLocalScale({3, 2, 1});
+                                                     }},
+                                           WayChange{"HolderScales",
+                                                     [](Transform& h, Transform&, Transform&, Transform&) {
+                                                         h.SetLocalScale({2, 2, 1});
+                                                     }},
+                                           WayChange{"ShapeMovesUpToTheBody",
+                                                     [](Transform&, Transform& b, Transform&, Transform& s) {
+                                                         s.SetParent(&b, false);
+                                                     }}),
+                         [](const ::testing::TestParamInfo<WayChange>& info) { return info.param.name; });
+
+TEST_F(Collider2DTest, ABodyAddedOnTheWayUpTakesOverTheShapes) {
+    GameObject* outer = MakeObject("Outer", Vector2(0.0f, 5.0f));
+    GameObject* inner = MakeObject("Inner", Vector2(1.0f, 0.0f), 0, &outer->GetTransform());
+    auto* box = MakeObject("Shape", Vector2(1.0f, 0.0f), 0, &inner->GetTransform())->AddComponent<BoxCollider2D>();
+    Steps(2);
+    ASSERT_EQ(box->AttachedRigidbody(), nullptr);
+
+    auto* outerBody = outer->AddComponent<Rigidbody2D>();
+    outerBody->SetGravityScale(0.0f);
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), outerBody);
+
+    auto* innerBody = inner->AddComponent<Rigidbody2D>();
+    innerBody->SetGravityScale(0.0f);
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), innerBody);
+    // Carried by the inner body now: it moves with it, the outer one staying put.
+    innerBody->SetVelocity(Vector2(0.0f, -1.0f));
+    Seconds(1.0f);
+    EXPECT_NEAR(box->ClosestPoint(Vector2(2.0f, 50.0f)).y, 5.0f - 1.0f + 0.5f, 0.02f);
 }
 
 TEST_F(Collider2DTest, ASelfCrossingOutlineIsWarnedAboutAndStillSolid) {

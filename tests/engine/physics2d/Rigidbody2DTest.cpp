@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "tests/engine/physics2d/Physics2DTest.h"
@@ -182,6 +185,85 @@ TEST_F(Rigidbody2DTest, ChildBodiesAreWrittenAfterTheirParents) {
     EXPECT_NEAR(childBody->Position().y, 20 * kDt, 1e-4f);
     EXPECT_NEAR(glm::distance(child->GetTransform().Right(), Vector3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-4f);
 }
+
+TEST_F(Rigidbody2DTest, TheParentFirstOrderFollowsLaterReparenting) {
+    // Both start as roots, the later child first; the hierarchy changes once stepping runs.
+    Rigidbody2D* child = Ball(Vector2(1.0f, 0.0f), 0.2f);
+    Rigidbody2D* parent = Ball(Vector2(0.0f), 0.2f);
+    for (Rigidbody2D* b : {child, parent}) b->SetGravityScale(0.0f);
+    Steps(3);
+    child->GetTransform().SetParent(&parent->GetTransform());
+    parent->SetVelocity(Vector2(2.0f, 0.0f));
+    parent->SetAngularVelocity(45.0f);
+    child->SetVelocity(Vector2(0.0f, 1.0f));
+    Steps(20);
+    EXPECT_NEAR(glm::distance(Where(*child), child->Position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(child->Position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(child->Position().y, 20 * kDt, 1e-4f);
+}
+
+// A change above a parent holding a static collider, a body that is not simulated and a
+// simulated one without gravity, all at rest.
+struct AncestorChange {
+    std::string name;
+    std::function<void(Transform& grandparent, Transform& parent, Transform& elsewhere)> apply;
+};
+void PrintTo(const AncestorChange& change, std::ostream* os) { *os << change.name; }
+
+class AncestorChanges : public Rigidbody2DTest, public ::testing::WithParamInterface<AncestorChange> {};
+
+TEST_P(AncestorChanges, ReachTheBodiesAndCollidersBelow) {
+    GameObject* grandparent = MakeObject("Grandparent", Vector2(0.0f));
+    GameObject* parent = MakeObject("Parent", Vector2(1.0f, 0.0f), 0, &grandparent->GetTransform());
+    GameObject* elsewhere = MakeObject("Elsewhere", Vector2(-6.0f, 3.0f));
+    Transform& under = parent->GetTransform();
+    // Far apart, so nothing touches.
+    auto* wall = MakeObject("Wall", Vector2(0.0f, 4.0f), 0, &under)->AddComponent<BoxCollider2D>();
+    GameObject* followerObject = MakeObject("Follower", Vector2(4.0f, 0.0f), 0, &under);
+    auto* follower = followerObject->AddComponent<Rigidbody2D>();
+    followerObject->AddComponent<CircleCollider2D>();
+    follower->SetSimulated(false);
+    GameObject* floaterObject = MakeObject("Floater", Vector2(-4.0f, 0.0f), 0, &under);
+    auto* floater = floaterObject->AddComponent<Rigidbody2D>();
+    floaterObject->AddComponent<CircleCollider2D>();
+    floater->SetGravityScale(0.0f);
+    Steps(3);
+
+    GetParam().apply(grandparent->GetTransform(), under, elsewhere->GetTransform());
+    const Vector3 wallAt = wall->GetTransform().Position();
+    const float wallHalf = 0.5f * wall->GetTransform().LossyScale().y;
+    const Vector2 followerAt = Where(*follower);
+    const Vector2 floaterAt = Where(*floater);
+    const float floaterTurn = floater->GetTransform().EulerAngles().z;
+    Steps(1);
+
+    EXPECT_NEAR(glm::distance(follower->Position(), followerAt), 0.0f, 1e-4f);
+    // Teleported there, not pulled back by its write-back.
+    EXPECT_NEAR(glm::distance(floater->Position(), floaterAt), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(Where(*floater), floaterAt), 0.0f, 1e-4f);
+    EXPECT_NEAR(Mathf::Repeat360(floater->Rotation()), floaterTurn, 1e-2f);
+    const Vector2 wallTop = wall->ClosestPoint(Vector2(wallAt) + Vector2(0.0f, 50.0f));
+    EXPECT_NEAR(wallTop.x, wallAt.x, 1e-4f);
+    EXPECT_NEAR(wallTop.y, wallAt.y + wallHalf, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AncestorChanges,
+                         ::testing::Values(AncestorChange{"Moves",
+                                                          [](Transform& g, Transform&, Transform&) {
+                                                              g.SetLocalPosition({3, -2, 1});
+                                                          }},
+                                           AncestorChange{"Turns",
+                                                          [](Transform& g, Transform&, Transform&) {
+                                                              g.SetLocalEulerAngles({0, 0, 90});
+                                                          }},
+                                           AncestorChange{"Scales",
+                                                          [](Transform& g, Transform&, Transform&) {
+                                                              g.SetLocalScale({2, 2, 1});
+                                                          }},
+                                           AncestorChange{
+                                               "HandsOverTheParent",
+                                               [](Transform&, Transform& p, Transform& e) { p.SetParent(&e, false); }}),
+                         [](const ::testing::TestParamInfo<AncestorChange>& info) { return info.param.name; });
 
 TEST_F(Rigidbody2DTest, CollidersOnChildrenMoveWithTheAncestorBody) {
     Rigidbody2D* body = Ball(Vector2(0.0f, 5.0f));

@@ -151,6 +151,22 @@ TEST_F(WheelJoint2DTest, DestroyingTheChassisDropsTheJoint) {
     EXPECT_LT(Where(*wheel).y, held - 1.0f);
 }
 
+TEST_F(WheelJoint2DTest, TheWheelsOwnBodyLeavingAndComingBackDropsAndRemakesTheJoint) {
+    Hang(1.0f, {1.0f, 2.0f, 90.0f});
+    Seconds(1.0f);
+    GameObject& wheelObject = wheel->GetGameObject();
+    Object::DestroyImmediate(wheel);  // the component only: the object stays, its collider turns static
+    Steps(1);
+    EXPECT_FLOAT_EQ(joint->JointTranslation(), 0.0f);
+
+    wheel = wheelObject.AddComponent<Rigidbody2D>();
+    wheel->SetMass(2.0f);
+    Seconds(5.0f);
+    const float sag = 2.0f * kG / Stiffness(2.0f, 0.0f, 2.0f);
+    EXPECT_NEAR(joint->JointTranslation(), -sag, 0.02f * sag);
+    EXPECT_NEAR(Where(*wheel).y, 4.0f - sag, 0.02f * sag + 1e-3f);
+}
+
 TEST_F(WheelJoint2DTest, TheAngleSetsTheSuspensionAxis) {
     Hang(1.0f, {1.0f, 2.0f, 0.0f});  // the wheel slides along the chassis' x axis
     Seconds(3.0f);

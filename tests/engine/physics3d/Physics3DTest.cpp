@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -184,6 +186,137 @@ TEST_F(Physics3DTest, DestroyingABodyLeavesItsCollidersStatic) {
     EXPECT_EQ(Physics::Raycast(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f), 10.0f).collider, box);
     EXPECT_EQ(box->GetTransform().Position(), Vector3(0.0f, 0.0f, 5.0f));
 }
+
+TEST_F(Physics3DTest, ChildBodiesAreWrittenAfterTheirParentsAlsoOnceReparented) {
+    // Both start as roots, the later child first; the hierarchy changes once stepping runs.
+    Rigidbody* child = Piece(Vector3(2.0f, 0.0f, 0.0f), Vector3(0.5f));
+    Rigidbody* parent = Piece(Vector3(0.0f), Vector3(0.5f));
+    for (Rigidbody* b : {child, parent}) b->SetUseGravity(false);
+    Steps(3);
+    child->GetTransform().SetParent(&parent->GetTransform());
+    parent->SetVelocity(Vector3(2.0f, 0.0f, 0.0f));
+    parent->SetAngularVelocity(Vector3(0.0f, 0.0f, 1.0f));
+    child->SetVelocity(Vector3(0.0f, 1.0f, 0.0f));
+    Steps(20);
+    EXPECT_NEAR(glm::distance(child->GetTransform().Position(), child->Position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(child->Position().x, 2.0f, 1e-4f);  // the parent's motion does not drag it
+    EXPECT_NEAR(child->Position().y, 20 * kDt, 1e-4f);
+}
+
+TEST_F(Physics3DTest, CollidersJoinAndLeaveBodiesAsTheHierarchyChanges) {
+    BoxCollider* loose = StaticBox(Vector3(0.0f, 0.0f, 5.0f), Vector3(1.0f), kPickable);
+    Rigidbody* body = Piece(Vector3(10.0f, 0.0f, 5.0f));
+    body->SetIsKinematic(true);
+    Steps(1);
+    ASSERT_EQ(loose->AttachedRigidbody(), nullptr);
+
+    loose->GetTransform().SetParent(&body->GetTransform());
+    Steps(1);
+    EXPECT_EQ(loose->AttachedRigidbody(), body);
+    // Carried by the body: where the body goes, the box goes.
+    body->GetTransform().SetPosition(Vector3(10.0f, 3.0f, 5.0f));
+    Steps(1);
+    const Vector3 forward(0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(Physics::Raycast(Vector3(0.0f, 3.0f, 0.0f), forward, 10.0f, Mask(kPickable)).collider, loose);
+
+    loose->GetTransform().SetParent(nullptr);
+    Steps(1);
+    EXPECT_EQ(loose->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics::Raycast(Vector3(0.0f, 3.0f, 0.0f), forward, 10.0f, Mask(kPickable)).collider, loose);
+}
+
+TEST_F(Physics3DTest, ABodyAddedOnTheWayUpTakesOverTheShapes) {
+    GameObject* outer = MakeObject("Outer", Vector3(0.0f, 0.0f, 5.0f));
+    GameObject* inner = MakeObject("Inner", Vector3(1.0f, 0.0f, 0.0f), 0, &outer->GetTransform());
+    auto* box = MakeObject("Shape", Vector3(1.0f, 0.0f, 0.0f), 0, &inner->GetTransform())->AddComponent<BoxCollider>();
+    Steps(2);
+    ASSERT_EQ(box->AttachedRigidbody(), nullptr);
+    auto* outerBody = outer->AddComponent<Rigidbody>();
+    outerBody->SetIsKinematic(true);
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), outerBody);
+    auto* innerBody = inner->AddComponent<Rigidbody>();
+    innerBody->SetIsKinematic(true);
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), innerBody);
+}
+
+// Grandparent > Parent > {a static box, a kinematic body with a box on an arm, a dynamic
+// body without gravity}, each on a layer of its own; all at rest, the dynamic one asleep.
+struct AncestorChange {
+    std::string name;
+    std::function<void(Transform& grandparent, Transform& parent, Transform& arm, Transform& elsewhere)> apply;
+};
+void PrintTo(const AncestorChange& change, std::ostream* os) { *os << change.name; }
+
+class AncestorChanges : public Physics3DTest, public ::testing::WithParamInterface<AncestorChange> {
+protected:
+    // Where a ray along +z first meets the collider, which must sit square to the z axis.
+    static void ExpectHitFront(const Collider& collider, int layer) {
+        const Transform& t = collider.GetTransform();
+        const Vector3 at = t.Position();
+        const RaycastHit hit =
+            Physics::Raycast(at - Vector3(0.0f, 0.0f, 20.0f), Vector3(0.0f, 0.0f, 1.0f), 40.0f, Mask(layer));
+        ASSERT_TRUE(hit) << t.GetGameObject().Name();
+        EXPECT_EQ(hit.collider, &collider);
+        EXPECT_NEAR(hit.point.z, at.z - 0.5f * t.LossyScale().z, 1e-3f) << t.GetGameObject().Name();
+    }
+};
+
+TEST_P(AncestorChanges, ReachTheBodiesAndCollidersBelow) {
+    constexpr int kStatic = 1, kArm = 2, kDynamic = 3;
+    GameObject* grandparent = MakeObject("Grandparent", Vector3(0.0f));
+    GameObject* parent = MakeObject("Parent", Vector3(1.0f, 0.0f, 0.0f), 0, &grandparent->GetTransform());
+    GameObject* elsewhere = MakeObject("Elsewhere", Vector3(-6.0f, 3.0f, 2.0f));
+    Transform& under = parent->GetTransform();
+    auto* wall = MakeObject("Wall", Vector3(0.0f, 4.0f, 0.0f), kStatic, &under)->AddComponent<BoxCollider>();
+    GameObject* holderObject = MakeObject("Holder", Vector3(4.0f, 0.0f, 0.0f), 0, &under);
+    auto* holder = holderObject->AddComponent<Rigidbody>();
+    holder->SetIsKinematic(true);
+    GameObject* arm = MakeObject("Arm", Vector3(0.0f, 2.0f, 0.0f), kArm, &holderObject->GetTransform());
+    auto* armBox = arm->AddComponent<BoxCollider>();
+    GameObject* floaterObject = MakeObject("Floater", Vector3(-4.0f, 0.0f, 0.0f), kDynamic, &under);
+    auto* floater = floaterObject->AddComponent<Rigidbody>();
+    auto* floaterBox = floaterObject->AddComponent<BoxCollider>();
+    floater->SetUseGravity(false);
+    Steps(150);  // long enough for the floater to fall asleep
+
+    GetParam().apply(grandparent->GetTransform(), under, arm->GetTransform(), elsewhere->GetTransform());
+    const Vector3 floaterAt = floater->GetTransform().Position();
+    const Quaternion floaterTurn = floater->GetTransform().Rotation();
+    Steps(1);
+
+    EXPECT_NEAR(glm::distance(holder->Position(), holder->GetTransform().Position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(holder->Rotation(), holder->GetTransform().Rotation())), 1.0f, 1e-5f);
+    // Teleported there, not pulled back by its write-back.
+    EXPECT_NEAR(glm::distance(floater->Position(), floaterAt), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(floater->GetTransform().Position(), floaterAt), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(floater->Rotation(), floaterTurn)), 1.0f, 1e-5f);
+    ExpectHitFront(*wall, kStatic);
+    ExpectHitFront(*armBox, kArm);
+    ExpectHitFront(*floaterBox, kDynamic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AncestorChanges,
+                         ::testing::Values(AncestorChange{"Moves",
+                                                          [](Transform& g, Transform&, Transform&, Transform&) {
+                                                              g.SetLocalPosition({3, -2, 1});
+                                                          }},
+                                           AncestorChange{"Turns",
+                                                          [](Transform& g, Transform&, Transform&, Transform&) {
+                                                              g.SetLocalEulerAngles({0, 0, 90});
+                                                          }},
+                                           AncestorChange{"Scales", [](Transform& g, Transform&, Transform&,
+                                                                       Transform&) { g.SetLocalScale(Vector3(2)); }},
+                                           AncestorChange{"ScalesTheArm",
+                                                          [](Transform&, Transform&, Transform& a, Transform&) {
+                                                              a.SetLocalScale({1, 1, 3});
+                                                          }},
+                                           AncestorChange{"HandsOverTheParent",
+                                                          [](Transform&, Transform& p, Transform&, Transform& e) {
+                                                              p.SetParent(&e, false);
+                                                          }}),
+                         [](const ::testing::TestParamInfo<AncestorChange>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Engine::Testing

@@ -1,0 +1,7 @@
+#include "framework/economy/SkinController.h"
+
+namespace Kelvane {
+
+void SkinController::Init() {}
+
+}  // namespace Kelvane

@@ -1,0 +1,7 @@
+#include "framework/economy/SkinStoreController.h"
+
+namespace Kelvane {
+
+void SkinStoreController::Init(SkinController&) {}
+
+}  // namespace Kelvane

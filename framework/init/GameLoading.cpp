@@ -1,0 +1,7 @@
+#include "framework/init/GameLoading.h"
+
+namespace Kelvane {
+
+void GameLoading::MarkAsReadyToHide() {}
+
+}  // namespace Kelvane
