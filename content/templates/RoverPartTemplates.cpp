@@ -116,14 +116,17 @@ void BuildSnapPoint(GameObject& root, BodyPartBehavior& bodyPart, int index) {
     snap->rendererRef =
         &ContentShapes::Drawn(object, "Marker", Primitives::CreateSphere(SNAP_MARKER_RADIUS, 12, 8), snap->redMaterial);
     snap->forcePoint = &ContentShapes::Child(object, "ForcePoint");
-    // The ring is placed in front of the camera by the snap point itself; its shadow follows it.
+    // The ring is placed in front of the camera by the snap point itself and grows from nothing
+    // when the point opens; its shadow follows it.
     GameObject& ring = ContentShapes::Child(object, "Ring");
     auto* ringRenderer = ring.AddComponent<Engine::SpriteRenderer>();
     ringRenderer->SetSprite(IconArt::Get("Ring"));
     ringRenderer->SetColor(RING_COLOR);
+    ringRenderer->SetSize(Vector2(0.0f));
     auto* shadowRenderer = ContentShapes::Child(ring, "Ring Shadow", RING_SHADOW_OFFSET).AddComponent<Engine::SpriteRenderer>();
     shadowRenderer->SetSprite(IconArt::Get("Ring"));
     shadowRenderer->SetColor(RING_SHADOW_COLOR);
+    shadowRenderer->SetSize(Vector2(0.0f));
     snap->sprite = ringRenderer;
     snap->shadowSprite = shadowRenderer;
     bodyPart.snapPoints.emplace_back(snap);
