@@ -147,12 +147,8 @@ GameObject& BottomStrip(GameObject& parent, std::string name, float height) {
     return object;
 }
 
-std::shared_ptr<Engine::Sprite> Icon(std::string_view name) {
-    // The pictures are shared and never changed through an image.
-    return std::const_pointer_cast<Engine::Sprite>(IconArt::Get(name));
-}
 
-Engine::Image& Picture(GameObject& object, std::shared_ptr<Engine::Sprite> sprite, Color color, bool raycastTarget) {
+Engine::Image& Picture(GameObject& object, std::shared_ptr<const Engine::Sprite> sprite, Color color, bool raycastTarget) {
     auto* image = object.AddComponent<Engine::Image>();
     const bool sliced = sprite == UIArt::RoundedRect();
     image->SetSprite(std::move(sprite));
@@ -247,7 +243,7 @@ CurrencyUIPanelSimple& CoinsPanel(GameObject& parent, bool withAddButton) {
 
     const float iconSize = COINS_PANEL_HEIGHT - 20.0f;
     GameObject& icon = Placed(object, "Icon", LEFT, Vector2(10.0f + iconSize * 0.5f, 0.0f), Vector2(iconSize));
-    panel->icon = &Picture(icon, Icon("Coin"), WHITE, false);
+    panel->icon = &Picture(icon, IconArt::Get("Coin"), WHITE, false);
     panel->icon->SetPreserveAspect(true);
 
     GameObject& amount =
@@ -329,7 +325,7 @@ void BuildMainMenu(GameObject& canvas) {
     menu.tapToPlayRect = &RectOf(tapToPlay);
     Words(tapToPlay, "TAP TO PLAY", 110.0f, WHITE);
     DropShadow(tapToPlay, Color(0.0f, 0.0f, 0.0f, 0.45f), Vector2(0.0f, -8.0f));
-    if (std::shared_ptr<Engine::Sprite> hand = Icon("Hand")) {
+    if (std::shared_ptr<const Engine::Sprite> hand = IconArt::Get("Hand")) {
         GameObject& icon = Placed(tapToPlay, "Hand", CENTER, Vector2(250.0f, -150.0f), Vector2(150.0f));
         Picture(icon, std::move(hand), WHITE, false).SetPreserveAspect(true);
     }
@@ -466,7 +462,7 @@ void BuildComplete(GameObject& canvas) {
 
     GameObject& reward = Placed(area, "Reward", CENTER, Vector2(0.0f, 170.0f), Vector2(520.0f, 180.0f));
     complete.rewardLabel.emplace(reward);
-    if (std::shared_ptr<Engine::Sprite> coin = Icon("Coin")) {
+    if (std::shared_ptr<const Engine::Sprite> coin = IconArt::Get("Coin")) {
         GameObject& icon = Placed(reward, "Coin", LEFT, Vector2(80.0f, 0.0f), Vector2(140.0f));
         Picture(icon, std::move(coin), WHITE, false).SetPreserveAspect(true);
     }
@@ -540,7 +536,7 @@ void BuildPointerOverlay(GameObject& canvas) {
     GameObject& holder =
         Placed(container, "Pointer", BOTTOM, Vector2(0.0f, -2.0f * POINTER_SIZE), Vector2(POINTER_SIZE));
     GameObject& hand = Placed(holder, "Hand", CENTER, Vector2(0.0f), Vector2(POINTER_SIZE));
-    std::shared_ptr<Engine::Sprite> handSprite = Icon("Hand");
+    std::shared_ptr<const Engine::Sprite> handSprite = IconArt::Get("Hand");
     const bool drawnHand = handSprite != nullptr;
     Engine::Image& pointer = Picture(hand, drawnHand ? std::move(handSprite) : UIArt::Circle(),
                                      drawnHand ? WHITE : Color(1, 1, 1, 0.8f), false);
@@ -562,7 +558,7 @@ void BuildPointerOverlay(GameObject& canvas) {
 // The coin icon is drawn by code; panels and the coin cloud take it from the currency record.
 void GiveCurrencyIcons() {
     for (Currency& currency : CurrencyController::Currencies())
-        if (!currency.icon && currency.CurrencyType() == CurrencyType::Coins) currency.icon = Icon("Coin");
+        if (!currency.icon && currency.CurrencyType() == CurrencyType::Coins) currency.icon = IconArt::Get("Coin");
 }
 
 }  // namespace

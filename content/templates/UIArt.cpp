@@ -19,7 +19,7 @@ constexpr float DISC_RADIUS = DISC_SIZE * 0.5f - 1.0f;
 constexpr float RING_WIDTH = DISC_RADIUS / 6.0f;
 const Engine::Color32 WHITE{255, 255, 255, 255};
 
-std::shared_ptr<Engine::Sprite> Drawn(int size, const PixelCanvas::Shape& shape) {
+std::shared_ptr<const Engine::Sprite> Drawn(int size, const PixelCanvas::Shape& shape) {
     PixelCanvas canvas(size, size);
     canvas.Paint(shape, WHITE);
     return Engine::Sprite::Create(canvas.ToTexture());
@@ -29,8 +29,8 @@ const Engine::Vector2 DISC_CENTRE{DISC_SIZE * 0.5f};
 
 }  // namespace
 
-std::shared_ptr<Engine::Sprite> UIArt::RoundedRect() {
-    static const std::shared_ptr<Engine::Sprite> sprite = [] {
+std::shared_ptr<const Engine::Sprite> UIArt::RoundedRect() {
+    static const std::shared_ptr<const Engine::Sprite> sprite = [] {
         const float half = ROUNDED_SIZE * 0.5f;
         PixelCanvas canvas(ROUNDED_SIZE, ROUNDED_SIZE);
         canvas.Paint(PixelCanvas::Box(Engine::Vector2(half), Engine::Vector2(half), 0.0f, ROUNDED_RADIUS), WHITE);
@@ -42,14 +42,14 @@ std::shared_ptr<Engine::Sprite> UIArt::RoundedRect() {
     return sprite;
 }
 
-std::shared_ptr<Engine::Sprite> UIArt::Circle() {
-    static const std::shared_ptr<Engine::Sprite> sprite =
+std::shared_ptr<const Engine::Sprite> UIArt::Circle() {
+    static const std::shared_ptr<const Engine::Sprite> sprite =
         Drawn(DISC_SIZE, PixelCanvas::Circle(DISC_CENTRE, DISC_RADIUS));
     return sprite;
 }
 
-std::shared_ptr<Engine::Sprite> UIArt::Ring() {
-    static const std::shared_ptr<Engine::Sprite> sprite = Drawn(
+std::shared_ptr<const Engine::Sprite> UIArt::Ring() {
+    static const std::shared_ptr<const Engine::Sprite> sprite = Drawn(
         DISC_SIZE, PixelCanvas::Outline(PixelCanvas::Circle(DISC_CENTRE, DISC_RADIUS - RING_WIDTH * 0.5f), RING_WIDTH));
     return sprite;
 }

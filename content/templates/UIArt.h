@@ -12,11 +12,11 @@ namespace Kelvane {
 class UIArt {
 public:
     // A rounded rectangle, nine-sliced: its 48-unit corners keep their size at any size.
-    static std::shared_ptr<Engine::Sprite> RoundedRect();
+    static std::shared_ptr<const Engine::Sprite> RoundedRect();
     // A filled disc.
-    static std::shared_ptr<Engine::Sprite> Circle();
+    static std::shared_ptr<const Engine::Sprite> Circle();
     // A ring, a sixth of its radius thick.
-    static std::shared_ptr<Engine::Sprite> Ring();
+    static std::shared_ptr<const Engine::Sprite> Ring();
 };
 
 }  // namespace Kelvane

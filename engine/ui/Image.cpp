@@ -32,7 +32,7 @@ Vector2 Rotate90(const Vector2& v, bool clockwise) { return clockwise ? Vector2(
 
 }  // namespace
 
-void Image::SetSprite(std::shared_ptr<Sprite> value) {
+void Image::SetSprite(std::shared_ptr<const Sprite> value) {
     if (value == sprite) return;
     sprite = std::move(value);
     LayoutRebuilder::MarkLayoutDirty();

@@ -26,8 +26,8 @@ public:
     enum class OriginVertical { Bottom = 0, Top = 1 };
     enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(std::shared_ptr<Sprite> value);
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> value);
     Type GetType() const { return type; }
     void SetType(Type value);
     FillMethod GetFillMethod() const { return fillMethod; }
@@ -67,7 +67,7 @@ private:
     // The sprite's border in canvas units (left, bottom, right, top).
     Vector4 BorderUnits() const;
 
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

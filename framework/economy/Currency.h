@@ -55,7 +55,7 @@ public:
     // The balance of the very first start, before any save exists.
     int32_t defaultAmount = 0;
     // Drawn by code, so set by the content that draws it rather than read from the file.
-    std::shared_ptr<Engine::Sprite> icon;
+    std::shared_ptr<const Engine::Sprite> icon;
     CurrencyData data;
     FloatingCloudCase floatingCloud;
     std::shared_ptr<CurrencyRewardPreviewSettings> previewSettings;
@@ -63,7 +63,7 @@ public:
 
     Kelvane::CurrencyType CurrencyType() const { return currencyType; }
     int32_t DefaultAmount() const { return defaultAmount; }
-    const std::shared_ptr<Engine::Sprite>& Icon() const { return icon; }
+    const std::shared_ptr<const Engine::Sprite>& Icon() const { return icon; }
     const CurrencyData& Data() const { return data; }
     const FloatingCloudCase& FloatingCloud() const { return floatingCloud; }
     const std::shared_ptr<CurrencyRewardPreviewSettings>& PreviewSettings() const { return previewSettings; }

@@ -44,8 +44,8 @@ public:
 
     const std::string& Text() const { return text->GetText(); }
     void SetText(const std::string& value) { text->SetText(value); }
-    const std::shared_ptr<Engine::Sprite>& Icon() const { return icon->GetSprite(); }
-    void SetIcon(std::shared_ptr<Engine::Sprite> sprite) { icon->SetSprite(std::move(sprite)); }
+    const std::shared_ptr<const Engine::Sprite>& Icon() const { return icon->GetSprite(); }
+    void SetIcon(std::shared_ptr<const Engine::Sprite> sprite) { icon->SetSprite(std::move(sprite)); }
     Engine::Image* Image() const { return icon.Get(); }
     Engine::Button* AddButton() const { return addButton.Get(); }
     Kelvane::Currency* Currency() const { return currency; }

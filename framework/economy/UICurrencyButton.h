@@ -32,8 +32,8 @@ public:
 
     Kelvane::CurrencyType currencyType = Kelvane::CurrencyType::Coins;
     DisableMode disableMode = DisableMode::Sprite;
-    std::shared_ptr<Engine::Sprite> activeButtonSprite;
-    std::shared_ptr<Engine::Sprite> disabledButtonSprite;
+    std::shared_ptr<const Engine::Sprite> activeButtonSprite;
+    std::shared_ptr<const Engine::Sprite> disabledButtonSprite;
     Engine::Color activeButtonColor = Engine::Color::White();
     Engine::Color disabledButtonColor = Engine::Color::White();
     Engine::Handle<Engine::Button> button;

@@ -32,7 +32,7 @@ void RoverPartButton::Init(const RoverPart& value, std::vector<Engine::Handle<Ro
     data = &value;
     if (Engine::Image* icon = iconImage.Get()) {
         // The record's sprite is shared and only ever drawn.
-        icon->SetSprite(std::const_pointer_cast<Engine::Sprite>(value.ButtonSprite()));
+        icon->SetSprite(value.ButtonSprite());
         icon->SetColor(value.IconColor());
     }
     if (Engine::Shadow* shadow = buttonShadow.Get()) shadow->SetEffectColor(value.ShadowColor());

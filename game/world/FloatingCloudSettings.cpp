@@ -19,7 +19,7 @@ constexpr std::string_view TEMPLATE_PREFIX = "FloatingCloud Element ";
 FloatingCloudSettings::FloatingCloudSettings(std::string name, Engine::Template protoform)
     : name(std::move(name)), protoform(std::move(protoform)) {}
 
-FloatingCloudSettings::FloatingCloudSettings(std::string name, std::shared_ptr<Engine::Sprite> sprite,
+FloatingCloudSettings::FloatingCloudSettings(std::string name, std::shared_ptr<const Engine::Sprite> sprite,
                                              Engine::Vector2 size)
     : name(std::move(name)), sprite(std::move(sprite)) {
     const std::string key = std::string(TEMPLATE_PREFIX) + this->name;
