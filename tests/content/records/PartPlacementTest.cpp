@@ -26,11 +26,11 @@ struct PlacementCase {
     int leftOver = 0;
 };
 
-Level MakeLevel(const PlacementCase& spec) {
+Level MakeLevel(const PlacementCase& given) {
     Level level;
-    level.activeSlots = spec.activeSlots;
+    level.activeSlots = given.activeSlots;
     const auto record = std::make_shared<RoverPart>();
-    for (const PartSpec& part : spec.parts) {
+    for (const PartSpec& part : given.parts) {
         RoverPartData& data = level.parts.emplace_back();
         data.part = record;
         data.alowedSlots = part.allowed;
@@ -43,35 +43,35 @@ Level MakeLevel(const PlacementCase& spec) {
 class PartPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PartPlacementTest, PutsEveryLoosePartItCanOnAnAllowedOpenPointOfItsOwn) {
-    const PlacementCase& spec = GetParam();
-    const Level level = MakeLevel(spec);
-    EXPECT_EQ(PartPlacement::OpenSnapPoints(level), spec.openPoints);
+    const PlacementCase& given = GetParam();
+    const Level level = MakeLevel(given);
+    EXPECT_EQ(PartPlacement::OpenSnapPoints(level), given.openPoints);
 
     const PartPlacement::Result result = PartPlacement::Assign(level);
-    EXPECT_EQ(result.unfilled, spec.unfilled);
-    ASSERT_EQ(result.slots.size(), spec.parts.size());
+    EXPECT_EQ(result.unfilled, given.unfilled);
+    ASSERT_EQ(result.slots.size(), given.parts.size());
     std::vector<int32_t> taken;
     int leftOver = 0;
-    for (size_t i = 0; i < spec.parts.size(); ++i) {
+    for (size_t i = 0; i < given.parts.size(); ++i) {
         const int32_t slot = result.slots[i];
-        if (spec.parts[i].placedOn != PartPlacement::NONE) {
-            EXPECT_EQ(slot, spec.parts[i].placedOn) << "a placed part stays where the level put it";
+        if (given.parts[i].placedOn != PartPlacement::NONE) {
+            EXPECT_EQ(slot, given.parts[i].placedOn) << "a placed part stays where the level put it";
             continue;
         }
         if (slot == PartPlacement::NONE) {
             ++leftOver;
             continue;
         }
-        EXPECT_NE(std::find(spec.parts[i].allowed.begin(), spec.parts[i].allowed.end(), slot),
-                  spec.parts[i].allowed.end())
+        EXPECT_NE(std::find(given.parts[i].allowed.begin(), given.parts[i].allowed.end(), slot),
+                  given.parts[i].allowed.end())
             << "part " << i << " on a point it is not allowed on";
-        EXPECT_NE(std::find(spec.openPoints.begin(), spec.openPoints.end(), slot), spec.openPoints.end())
+        EXPECT_NE(std::find(given.openPoints.begin(), given.openPoints.end(), slot), given.openPoints.end())
             << "part " << i << " on a point that is not open";
         EXPECT_EQ(std::find(taken.begin(), taken.end(), slot), taken.end()) << "two parts on point " << slot;
         taken.push_back(slot);
     }
-    EXPECT_EQ(leftOver, spec.leftOver);
-    EXPECT_EQ(taken.size() + spec.unfilled.size(), spec.openPoints.size()) << "every open point is filled or listed";
+    EXPECT_EQ(leftOver, given.leftOver);
+    EXPECT_EQ(taken.size() + given.unfilled.size(), given.openPoints.size()) << "every open point is filled or listed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
