@@ -4,15 +4,14 @@
 #include "engine/render/Display.h"
 #include "engine/runtime/PlayerLoop.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UIDrawList.h"
 #include "framework/tween/Ease.h"
 #include "framework/ui/NotchSaveArea.h"
 #include "framework/ui/Overlay.h"
 #include "framework/ui/SystemMessage.h"
 #include "framework/ui/UIController.h"
+#include "tests/support/PointerInput.h"
 
 namespace Kelvane::Testing {
 namespace {
@@ -24,10 +23,7 @@ void ResetStatics() {
     SystemMessage::UnloadStatic();
     Tween::UnloadStatic();
     Ease::UnloadStatic();
-    Engine::Input::Reset();
-    Engine::EventSystem::Reset();
-    Engine::Screen::Reset();
-    Engine::Display::Reset();
+    Engine::Testing::ResetPointerInput();
 }
 
 }  // namespace
@@ -36,10 +32,7 @@ void UITestFixture::SetUp() {
     EngineTest::SetUp();
     ResetStatics();
     SetScreen(1080, 1920);
-    Engine::PlayerLoop::AddHook(Engine::PlayerLoop::Hook::Input, [] {
-        Engine::Input::BeginFrame();
-        Engine::EventSystem::ProcessFrame();
-    });
+    Engine::Testing::HookPointerInput();
     tween = Engine::GameObject::Create("Initializer")->AddComponent<Tween>();
     tween->Init(300, 30, 0, false);
 }

@@ -6,8 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/PlayerLoop.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 #include "framework/economy/Currency.h"
 #include "framework/economy/CurrencyController.h"
 #include "framework/economy/CurrencyDatabase.h"
@@ -18,6 +16,7 @@
 #include "framework/tween/Tween.h"
 #include "framework/ui/NotchSaveArea.h"
 #include "framework/ui/UIController.h"
+#include "tests/support/PointerInput.h"
 #include "game/flow/GameController.h"
 #include "game/screens/CreativesPointerController.h"
 #include "game/screens/UILevelNumberText.h"
@@ -42,10 +41,7 @@ void ResetStatics() {
     PoolManager::UnloadStatic();
     Tween::UnloadStatic();
     Ease::UnloadStatic();
-    Engine::Input::Reset();
-    Engine::EventSystem::Reset();
-    Engine::Screen::Reset();
-    Engine::Display::Reset();
+    Engine::Testing::ResetPointerInput();
 }
 
 }  // namespace
@@ -54,10 +50,7 @@ void ScreensTest::SetUp() {
     EngineTest::SetUp();
     ResetStatics();
     Engine::Display::SetSize(WIDTH, HEIGHT);
-    Engine::PlayerLoop::AddHook(Engine::PlayerLoop::Hook::Input, [] {
-        Engine::Input::BeginFrame();
-        Engine::EventSystem::ProcessFrame();
-    });
+    Engine::Testing::HookPointerInput();
     Engine::Paths::SetPersistentDataPath(directory.Path());
     Serializer::Init();
     SaveController::Init(0.0f, false, 0.0f);
