@@ -43,6 +43,8 @@ constexpr float PROBE_SPACING = 0.5f;
 constexpr float PROBE_RISE = 4.0f;
 constexpr float DROP_DEPTH = 3.0f;
 constexpr float MIN_REACH = 2.0f;
+// Seconds between scans of the ground ahead while on the ground.
+constexpr float EDGE_SCAN_INTERVAL = 0.1f;
 // The slowest speed an edge is timed with, so a stopped rover's edge is not infinitely far.
 constexpr float MIN_SPEED = 0.5f;
 // A flight from an edge is traced from this far above it, clear of the strip being left.
@@ -54,6 +56,8 @@ constexpr float FAST = 1.4f;
 // this factor past the one that switched it.
 constexpr float TOGGLE_SPACING = 0.4f;
 constexpr float HYSTERESIS = 1.3f;
+// The fan kicks again at a press this many seconds after its last kick.
+constexpr float FAN_KICK_INTERVAL = 1.6f;
 
 float Jittered(float value) { return value * Engine::Random::Range(1.0f - JITTER, 1.0f + JITTER); }
 
@@ -85,6 +89,8 @@ void AutopilotPolicy::Begin(const RoverBehavior& rover) {
     buttons.clear();
     senses = Senses{};
     sinceBoost = 1.0e6f;
+    wasGrounded = false;
+    edge.reset();
     for (const auto& handle : rover.Parts()) {
         const RoverPartBehavior* part = handle.Get();
         const RoverPart* record = part ? part->Data() : nullptr;
@@ -151,6 +157,7 @@ void AutopilotPolicy::Sense(const RoverBehavior& rover, float deltaTime) {
     const float speed = glm::length(senses.velocity);
     senses.edgeTime = std::numeric_limits<float>::infinity();
     if (!senses.grounded) {
+        wasGrounded = false;
         senses.climbing = false;
         senses.stalledTime = 0.0f;
         senses.fallAhead = !Lands(position, senses.velocity);
@@ -158,13 +165,27 @@ void AutopilotPolicy::Sense(const RoverBehavior& rover, float deltaTime) {
     }
     senses.climbing = senses.tilt > climbAngle;
     senses.stalledTime = speed < stallSpeed ? senses.stalledTime + deltaTime : 0.0f;
-    Vector2 edge;
-    Vector2 heading;
-    const float reach = lookAhead * std::max(speed, MIN_REACH) + MIN_REACH;
-    senses.fallAhead = false;
-    if (!FindEdge(position, reach, edge, heading)) return;
-    senses.edgeTime = std::abs(edge.x - position.x) / std::max(std::abs(senses.velocity.x), MIN_SPEED);
-    senses.fallAhead = !Lands(edge + Vector2(0.0f, WHEEL_DEPTH + EDGE_CLEARANCE), heading * speed * caution);
+
+    // The ground ahead is scanned now and then, not every step: between scans the edge found
+    // stays where it is, and only the time to reach it changes.
+    const float direction = senses.velocity.x < 0.0f ? -1.0f : 1.0f;
+    sinceEdgeScan += deltaTime;
+    const bool edgePassed = edge && direction * (edge->x - position.x) < 0.0f;
+    if (!wasGrounded || edgePassed || sinceEdgeScan >= EDGE_SCAN_INTERVAL) {
+        sinceEdgeScan = 0.0f;
+        Vector2 found;
+        Vector2 heading;
+        const float reach = lookAhead * std::max(speed, MIN_REACH) + MIN_REACH;
+        edge.reset();
+        edgeFall = false;
+        if (FindEdge(position, reach, found, heading)) {
+            edge = found;
+            edgeFall = !Lands(found + Vector2(0.0f, WHEEL_DEPTH + EDGE_CLEARANCE), heading * speed * caution);
+        }
+    }
+    wasGrounded = true;
+    senses.fallAhead = edge && edgeFall;
+    if (edge) senses.edgeTime = std::abs(edge->x - position.x) / std::max(std::abs(senses.velocity.x), MIN_SPEED);
 }
 
 bool AutopilotPolicy::Wants(const Button& button) const {
@@ -181,8 +202,11 @@ bool AutopilotPolicy::Wants(const Button& button) const {
                    stalled;
         case Kind::Fan:
             if (button.sinceChange < TOGGLE_SPACING) return button.engaged;
-            // Once on, it stays on until the rover is up to speed again.
-            if (button.engaged) return senses.fallAhead || senses.climbing || speed < cruiseSpeed;
+            // Once on, it stays on until the rover is up to speed again; stuck with it on, it
+            // is switched off and on again for a fresh kick.
+            if (button.engaged)
+                return (senses.fallAhead || senses.climbing || speed < cruiseSpeed) &&
+                       !(stalled && button.sinceChange > FAN_KICK_INTERVAL);
             if (!mayBoost) return false;
             // Its kick at switching on is strong but air drag soon eats it: at a gap it is
             // switched on just before the edge, and not at all when the rover is fast already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -104,6 +105,12 @@ private:
     // Seconds since a rocket or fan was last set going: one push at a time, each given the
     // time to show in the rover's speed before the next.
     float sinceBoost = 1.0e6f;
+    // The last scan of the ground ahead: the edge it found, if any, whether the rover's leap
+    // from it would fall short, and the seconds since it; a scan follows every touch-down.
+    std::optional<Engine::Vector2> edge;
+    bool edgeFall = false;
+    float sinceEdgeScan = 0.0f;
+    bool wasGrounded = false;
 };
 
 }  // namespace Kelvane

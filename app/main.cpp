@@ -1,5 +1,5 @@
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,10 +19,8 @@
 
 namespace {
 
-// The headless autopilot's frame is one physics step. Longer frames would be cheaper, but the
-// wings push the rover from animation events, which run per frame: at 0.1 s a frame their
-// flaps come late and gliding levels are lost.
-constexpr float kAutoplayFrameTime = 0.02f;
+// The headless autopilot's frame: five physics steps, the most one frame may take.
+constexpr float kAutoplayFrameTime = 0.1f;
 
 struct LevelRange {
     int32_t first = 1;

@@ -123,7 +123,8 @@ void BuildSnapPoint(GameObject& root, BodyPartBehavior& bodyPart, int index) {
     ringRenderer->SetSprite(IconArt::Get("Ring"));
     ringRenderer->SetColor(RING_COLOR);
     ringRenderer->SetSize(Vector2(0.0f));
-    auto* shadowRenderer = ContentShapes::Child(ring, "Ring Shadow", RING_SHADOW_OFFSET).AddComponent<Engine::SpriteRenderer>();
+    auto* shadowRenderer =
+        ContentShapes::Child(ring, "Ring Shadow", RING_SHADOW_OFFSET).AddComponent<Engine::SpriteRenderer>();
     shadowRenderer->SetSprite(IconArt::Get("Ring"));
     shadowRenderer->SetColor(RING_SHADOW_COLOR);
     shadowRenderer->SetSize(Vector2(0.0f));
@@ -293,6 +294,8 @@ void BuildWings(GameObject& root) {
     wings->secondGear = gear("SecondGear", 1.0f);
     auto* animator = root.AddComponent<Engine::Animator>();
     animator->SetController(FlappingController());
+    // The flaps push the rover, so they keep time with the physics, not the frame rate.
+    animator->SetUpdateMode(Engine::AnimatorUpdateMode::AnimatePhysics);
     wings->animator = animator;
 }
 

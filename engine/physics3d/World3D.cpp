@@ -131,6 +131,9 @@ btDiscreteDynamicsWorld& World3D::Start() {
         world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                           configuration.get());
         world->setGravity(ToBt(gravity));
+        // Only awake objects get new bounds each step; every move of a sleeping or static
+        // object goes through Sync, which wakes the body or refreshes the object's bounds.
+        world->setForceUpdateAllAabbs(false);
     }
     if (stepHook == 0) stepHook = PlayerLoop::AddHook(PlayerLoop::Hook::PhysicsStep, [] { World3D::Get().Step(); });
     return *world;

@@ -314,7 +314,12 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
+    if (updateMode == AnimatorUpdateMode::AnimatePhysics) return;
     Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+void Animator::FixedUpdate() {
+    if (updateMode == AnimatorUpdateMode::AnimatePhysics) Advance(Time::FixedDeltaTime());
 }
 
 }  // namespace Engine

@@ -15,9 +15,12 @@ namespace Engine {
 
 class Transform;
 
-enum class AnimatorUpdateMode : uint8_t { Normal = 0, UnscaledTime = 1 };
+// Normal and UnscaledTime advance once a frame; AnimatePhysics advances in each physics step
+// by its fixed time, for animations whose events push bodies, so their timing does not
+// depend on the frame rate.
+enum class AnimatorUpdateMode : uint8_t { Normal = 0, UnscaledTime = 1, AnimatePhysics = 2 };
 
-// Runs an AnimatorController on its object: each frame, per layer, it takes the first
+// Runs an AnimatorController on its object: each frame (or physics step), per layer, it takes the first
 // transition whose conditions hold, advances the current state's clip, fires the clip events
 // passed (through `animationEvent`, with the event's function name) and writes the clip's
 // curves to the transforms they name. Higher layers blend over lower ones by their weight.
@@ -83,6 +86,7 @@ protected:
     int ExecutionOrder() const override { return kExecutionOrder; }
     void OnEnable() override;
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     struct LayerState {

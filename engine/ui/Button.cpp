@@ -29,13 +29,24 @@ void Button::SetTargetGraphic(Graphic* graphic) {
 
 bool Button::IsInteractable() const {
     if (!interactable) return false;
-    for (const GameObject* o = &GetGameObject(); o; o = o->ParentObject()) {
-        const auto* group = o->GetComponent<CanvasGroup>();
-        if (!group || !group->Enabled()) continue;
+    for (const CanvasGroup* group : GroupsAbove()) {
+        if (!group->Enabled()) continue;
         if (!group->Interactable()) return false;
         if (group->IgnoreParentGroups()) break;
     }
     return true;
+}
+
+const std::vector<const CanvasGroup*>& Button::GroupsAbove() const {
+    if (groupsHierarchyVersion == GameObject::HierarchyVersion() &&
+        groupsInstancesVersion == CanvasGroup::InstancesVersion())
+        return groupsAbove;
+    groupsHierarchyVersion = GameObject::HierarchyVersion();
+    groupsInstancesVersion = CanvasGroup::InstancesVersion();
+    groupsAbove.clear();
+    for (const GameObject* o = &GetGameObject(); o; o = o->ParentObject())
+        if (const auto* group = o->GetComponent<CanvasGroup>()) groupsAbove.push_back(group);
+    return groupsAbove;
 }
 
 Button::State Button::CurrentState() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -8,6 +11,8 @@
 #include "engine/ui/IPointerHandler.h"
 
 namespace Engine {
+
+class CanvasGroup;
 
 // A clickable element: raises onClick when a press is released over it, if it is
 // interactable (its own flag and every canvas group above it). With the colour tint
@@ -56,6 +61,9 @@ private:
     enum class State { Normal, Highlighted, Pressed, Disabled };
     State CurrentState() const;
     void ApplyState(bool instant);
+    // The canvas groups on this object and above it, nearest first; looked up again only
+    // after the hierarchy or the set of groups changed, since the state is checked every frame.
+    const std::vector<const CanvasGroup*>& GroupsAbove() const;
 
     Handle<Graphic> targetGraphic;
     bool interactable = true;
@@ -64,6 +72,9 @@ private:
     bool pointerInside = false;
     bool pointerDown = false;
     State applied = State::Normal;
+    mutable std::vector<const CanvasGroup*> groupsAbove;
+    mutable uint64_t groupsHierarchyVersion = UINT64_MAX;
+    mutable uint64_t groupsInstancesVersion = UINT64_MAX;
 };
 
 }  // namespace Engine

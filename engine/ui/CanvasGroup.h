@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -10,6 +12,14 @@ namespace Engine {
 // A group that ignores parent groups starts the chain afresh.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { ++instancesVersion; }
+    ~CanvasGroup() override { ++instancesVersion; }
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+    // Grows whenever a group is created or destroyed, so views of the groups above an object
+    // (kept by buttons, checked every frame) know when to look again.
+    static uint64_t InstancesVersion() { return instancesVersion; }
+
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
     bool Interactable() const { return interactable; }
@@ -24,6 +34,7 @@ private:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    static inline uint64_t instancesVersion = 0;
 };
 
 }  // namespace Engine

@@ -117,6 +117,23 @@ TEST_F(Physics3DTest, MovingADynamicBodysTransformTeleportsIt) {
     EXPECT_LT(piece->Velocity().y, -1.0f);  // it keeps falling
 }
 
+// Only awake bodies get fresh bounds each step, so moves of sleeping bodies and of static
+// colliders must bring their own: a platform moved under a sleeping box, and the box moved
+// onto it, meet where they are now.
+TEST_F(Physics3DTest, SleepingBodiesAndStaticCollidersMeetWhereTheyWereMoved) {
+    StaticBox(Vector3(0.0f, -0.5f, 0.0f), Vector3(4.0f, 1.0f, 4.0f));
+    BoxCollider* platform = StaticBox(Vector3(30.0f, -0.5f, 0.0f), Vector3(4.0f, 1.0f, 4.0f));
+    Rigidbody* piece = Piece(Vector3(0.0f, 0.6f, 0.0f));
+    Steps(250);  // long enough to fall asleep
+    platform->GetTransform().SetPosition(Vector3(20.0f, 4.5f, 0.0f));
+    piece->GetTransform().SetPosition(Vector3(20.0f, 6.0f, 0.0f));
+    Steps(100);
+    EXPECT_NEAR(piece->GetTransform().Position().y, 5.5f, 0.05f);
+    const Vector3 down(0.0f, -1.0f, 0.0f);
+    EXPECT_NEAR(Physics::Raycast(Vector3(20.0f, 10.0f, 0.0f), down, 20.0f).point.y, 6.0f, 0.05f);
+    EXPECT_FALSE(Physics::Raycast(Vector3(30.0f, 10.0f, 0.0f), down, 20.0f));
+}
+
 TEST_F(Physics3DTest, RaysHitOnlyColliderOnTheGivenLayers) {
     BoxCollider* nearBox = StaticBox(Vector3(0.0f, 0.0f, 3.0f), Vector3(1.0f), kSnap);
     BoxCollider* farBox = StaticBox(Vector3(0.0f, 0.0f, 6.0f), Vector3(1.0f), kPickable);

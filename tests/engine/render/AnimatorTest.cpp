@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +122,46 @@ TEST_F(AnimatorTest, BoolParameterSwitchesBetweenStates) {
     PlayerLoop::Step(kFrame);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Released"));
     EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 1.0f);
+}
+
+struct StepCounter : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+// Frames of 0.1 s hold five physics steps each; a physics animator still meets its events
+// within a step of their times, inside the steps, where a frame animator meets them up to a
+// frame late.
+TEST_F(AnimatorTest, PhysicsModeKeepsEventTimesWhateverTheFrameLength) {
+    constexpr float kLongFrame = 0.1f;
+    for (const AnimatorUpdateMode mode : {AnimatorUpdateMode::AnimatePhysics, AnimatorUpdateMode::Normal}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Animator* a = Make(Wings());
+        a->SetUpdateMode(mode);
+        auto* counter = object->AddComponent<StepCounter>();
+        std::vector<float> downstrokes;
+        bool allInSteps = true;
+        a->animationEvent.Subscribe([&](std::string_view name) {
+            allInSteps = allInSteps && Time::InFixedStep();
+            if (name == "StartWingDown" || name == "EndWingDown")
+                downstrokes.push_back(static_cast<float>(counter->steps) * Time::FixedDeltaTime());
+        });
+        PlayerLoop::Step(kLongFrame);
+        a->SetTrigger("Start");
+        PlayerLoop::Advance(kLongFrame, 12);
+        ASSERT_EQ(downstrokes.size(), 4u);
+        float worst = 0.0f;
+        for (size_t k = 1; k < downstrokes.size(); ++k)
+            worst = std::max(worst, std::abs(downstrokes[k] - downstrokes[0] - 0.25f * static_cast<float>(k)));
+        if (mode == AnimatorUpdateMode::AnimatePhysics) {
+            EXPECT_TRUE(allInSteps);
+            EXPECT_LE(worst, Time::FixedDeltaTime() + 1e-4f);
+        } else {
+            EXPECT_FALSE(allInSteps);
+            EXPECT_GT(worst, Time::FixedDeltaTime() + 1e-4f);
+        }
+        GameObject::DestroyImmediate(object);
+    }
 }
 
 TEST_F(AnimatorTest, LoopingClipFiresItsEventsOncePerLoopEvenInALongFrame) {

@@ -76,6 +76,34 @@ TEST_F(EventSystemTest, TapClicksAButtonOnlyWhenPressAndReleaseAreOnIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A button looks up the groups above it once and keeps them; every change to them must still
+// reach it: a group added, enabled or destroyed above it, and the button moved under another.
+TEST_F(EventSystemTest, ButtonFollowsChangesOfTheGroupsAboveIt) {
+    int clicks = 0;
+    RectTransform& panel = MakeRect("Panel", canvas->GetRectTransform(), Vector2(0.0f), Vector2(1.0f), Vector2(0.5f),
+                                    Vector2(0.0f), Vector2(0.0f));
+    RectTransform& locked = MakeRect("Locked", canvas->GetRectTransform(), Vector2(0.0f), Vector2(1.0f), Vector2(0.5f),
+                                     Vector2(0.0f), Vector2(0.0f));
+    locked.GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
+    Button& button = MakeButton("Play", panel, Vector2(0.0f), clicks);
+    EXPECT_TRUE(button.IsInteractable());
+
+    auto* group = panel.GetGameObject().AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    EXPECT_FALSE(button.IsInteractable());
+    group->SetEnabled(false);
+    EXPECT_TRUE(button.IsInteractable());
+    group->SetEnabled(true);
+    EXPECT_FALSE(button.IsInteractable());
+    Object::DestroyImmediate(group);
+    EXPECT_TRUE(button.IsInteractable());
+
+    button.GetTransform().SetParent(&locked, false);
+    EXPECT_FALSE(button.IsInteractable());
+    button.GetTransform().SetParent(&panel, false);
+    EXPECT_TRUE(button.IsInteractable());
+}
+
 TEST_F(EventSystemTest, ButtonTintFollowsItsState) {
     int clicks = 0;
     Button& button = MakeButton("Play", canvas->GetRectTransform(), Vector2(0.0f), clicks);
