@@ -16,16 +16,12 @@
 #include "framework/economy/Currency.h"
 #include "framework/economy/CurrencyController.h"
 #include "framework/economy/CurrencyDatabase.h"
-#include "framework/pool/PoolManager.h"
 #include "framework/save/SaveController.h"
-#include "framework/save/SavePresets.h"
 #include "framework/save/Serializer.h"
-#include "framework/tween/Ease.h"
 #include "framework/tween/Tween.h"
-#include "framework/ui/UIController.h"
-#include "game/flow/GameController.h"
 #include "game/flow/Item.h"
 #include "game/flow/LevelDatabase.h"
+#include "tests/game/support/GameStatics.h"
 
 namespace Kelvane::Testing {
 namespace {
@@ -111,15 +107,7 @@ void SceneTest::SetUp() {
 
 void SceneTest::TearDown() {
     EngineTest::TearDown();
-    GameController::UnloadStatic();
-    UIController::UnloadStatic();
-    CurrencyController::UnloadStatic();
-    SaveController::UnloadStatic();
-    SavePresets::UnloadStatic();
-    PoolManager::UnloadStatic();
-    Tween::UnloadStatic();
-    Ease::UnloadStatic();
-    Engine::Display::Reset();
+    GameStatics::Unload();
 }
 
 }  // namespace Kelvane::Testing

@@ -22,9 +22,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/PoolSceneHolder.h"
 #include "framework/save/SaveController.h"
-#include "framework/save/SavePresets.h"
 #include "framework/save/Serializer.h"
-#include "framework/tween/Ease.h"
 #include "framework/tween/Tween.h"
 #include "framework/ui/UIController.h"
 #include "game/flow/CameraAspectSetuper.h"
@@ -41,6 +39,7 @@
 #include "game/vehicle/RoverBehavior.h"
 #include "game/vehicle/RoverPartBehavior.h"
 #include "game/vehicle/SlotsController.h"
+#include "tests/game/support/GameStatics.h"
 
 namespace Kelvane::Testing {
 
@@ -107,15 +106,7 @@ void FlowTest::SetUp() {
 
 void FlowTest::TearDown() {
     EngineTest::TearDown();
-    GameController::UnloadStatic();
-    UIController::UnloadStatic();
-    CurrencyController::UnloadStatic();
-    SaveController::UnloadStatic();
-    SavePresets::UnloadStatic();
-    PoolManager::UnloadStatic();
-    Tween::UnloadStatic();
-    Ease::UnloadStatic();
-    Engine::Display::Reset();
+    GameStatics::Unload();
 }
 
 void FlowTest::MakeParts() {
