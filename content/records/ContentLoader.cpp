@@ -163,13 +163,13 @@ void ReadProp(RecordReader& fields, Catalog& catalog) {
     if (!fields.Failed()) catalog.database.prop.push_back(std::move(prop));
 }
 
-void ReadCameraSettings(RecordReader& fields, std::vector<AspectRatioSettings>& settings) {
-    AspectRatioSettings entry;
+void ReadCameraSettings(RecordReader& fields, std::vector<Wainshop::AspectRatioSettings>& settings) {
+    Wainshop::AspectRatioSettings entry;
     fields.Read("ratioLabel", entry.ratioLabel);
     if (fields.Read("aspectRatio", entry.aspectRatio, REQUIRED) && entry.aspectRatio <= 0.0f)
         return fields.Fail("aspectRatio", "expected a number above 0");
     if (std::any_of(settings.begin(), settings.end(),
-                    [&](const AspectRatioSettings& other) { return other.aspectRatio == entry.aspectRatio; }))
+                    [&](const Wainshop::AspectRatioSettings& other) { return other.aspectRatio == entry.aspectRatio; }))
         return fields.Fail("aspectRatio", "two entries are made for the same ratio");
     fields.Read("startPosition", entry.startPosition, REQUIRED);
     fields.Read("startRotation", entry.startRotation, REQUIRED);

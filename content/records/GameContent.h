@@ -11,7 +11,7 @@ namespace Kelvane {
 // Everything the game scene reads from the authored records.
 struct GameContent {
     std::shared_ptr<const LevelDatabase> levels;
-    std::vector<AspectRatioSettings> cameraSettings;
+    std::vector<Wainshop::AspectRatioSettings> cameraSettings;
 };
 
 }  // namespace Kelvane

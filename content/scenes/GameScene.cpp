@@ -60,7 +60,7 @@ void BuildPools() {
     holder->AddComponent<PoolSceneHolder>(std::move(pools));
 }
 
-void BuildCamera(const std::vector<AspectRatioSettings>& settings) {
+void BuildCamera(const std::vector<Wainshop::AspectRatioSettings>& settings) {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag(std::string(Engine::Camera::kMainCameraTag));
     auto* camera = eye->AddComponent<Engine::Camera>();
@@ -68,12 +68,12 @@ void BuildCamera(const std::vector<AspectRatioSettings>& settings) {
     camera->SetFarClipPlane(FAR_PLANE);
     camera->SetBackgroundColor(BACKGROUND);
     // Before the controller, so the settings for this screen are chosen when it first looks.
-    auto* aspect = eye->AddComponent<CameraAspectSetuper>();
+    auto* aspect = eye->AddComponent<Wainshop::CameraAspectSetuper>();
     aspect->settings = settings;
     eye->AddComponent<CameraController>();
     // The start pose, for the main menu in front of the room until the first level resets it.
     if (!settings.empty()) {
-        const AspectRatioSettings start = aspect->GetSettings();
+        const Wainshop::AspectRatioSettings start = aspect->GetSettings();
         eye->GetTransform().SetPosition(start.startPosition);
         eye->GetTransform().SetEulerAngles(start.startRotation);
     }

@@ -51,7 +51,7 @@ void BuildFloor(GameObject& room) {
 
 void BuildRoom(GameObject& room) {
     BuildFloor(room);
-    auto* walls = room.AddComponent<WallsBehaviour>();
+    auto* walls = room.AddComponent<Wainshop::WallsBehaviour>();
     const float length = R::END_X - R::START_X;
     const float depth = R::BACK_WALL_Z - R::FRONT_Z;
     const float middleY = R::FLOOR_TOP + 0.5f * R::WALL_HEIGHT;

@@ -7,6 +7,7 @@ namespace Kelvane {
 // Short vibrations as feedback.
 class Haptic {
 public:
+    static constexpr HapticData HAPTIC_LIGHT{0.14f, 0.4f};
     static constexpr HapticData HAPTIC_MEDIUM{0.14f, 0.6f};
     static constexpr HapticData HAPTIC_HARD{0.14f, 0.8f};
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Screen.h"
 
-namespace Kelvane {
+namespace Kelvane::Wainshop {
 
 using Engine::Vector3;
 
@@ -58,4 +58,4 @@ void CameraAspectSetuper::Awake() { instance = this; }
 
 void CameraAspectSetuper::OnEnable() { currentSettings = GetSettings(); }
 
-}  // namespace Kelvane
+}  // namespace Kelvane::Wainshop

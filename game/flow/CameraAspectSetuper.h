@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-namespace Kelvane {
+namespace Kelvane::Wainshop {
 
 // Camera poses authored for one screen aspect ratio (width / height).
 class AspectRatioSettings {
@@ -49,4 +49,4 @@ private:
     static AspectRatioSettings currentSettings;
 };
 
-}  // namespace Kelvane
+}  // namespace Kelvane::Wainshop

@@ -19,7 +19,7 @@ Vector3 CameraController::offset{0.0f};
 Vector3 CameraController::rotationOffset{0.0f};
 float CameraController::offsetMultiplier = 1.0f;
 float CameraController::authoredFieldOfView = CameraController::BASE_FIELD_OF_VIEW;
-AspectRatioSettings CameraController::aspectSettings;
+Wainshop::AspectRatioSettings CameraController::aspectSettings;
 TweenCaseHandle CameraController::offsetCase;
 
 namespace {
@@ -42,7 +42,7 @@ void CameraController::Awake() {
     offsetMultiplier = 1.0f;
 }
 
-void CameraController::Start() { aspectSettings = CameraAspectSetuper::CurrentSettings(); }
+void CameraController::Start() { aspectSettings = Wainshop::CameraAspectSetuper::CurrentSettings(); }
 
 Engine::Camera* CameraController::MainCamera() { return mainCamera.Get(); }
 

@@ -37,7 +37,7 @@ public:
     static float OffsetMultiplier() { return offsetMultiplier; }
     static Engine::Vector3 Offset() { return offset; }
     static Engine::Vector3 RotationOffset() { return rotationOffset; }
-    static const AspectRatioSettings& AspectSettings() { return aspectSettings; }
+    static const Wainshop::AspectRatioSettings& AspectSettings() { return aspectSettings; }
 
 protected:
     void Awake() override;
@@ -55,7 +55,7 @@ private:
     static Engine::Vector3 rotationOffset;
     static float offsetMultiplier;
     static float authoredFieldOfView;
-    static AspectRatioSettings aspectSettings;
+    static Wainshop::AspectRatioSettings aspectSettings;
     static TweenCaseHandle offsetCase;
 };
 

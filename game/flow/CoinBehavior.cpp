@@ -60,7 +60,7 @@ void CoinBehavior::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (!PhysicsHelper::CompareLayer(other, PhysicsLayer::Rover)) return;
     if (!other.GetGameObject().GetComponent<RoverBehavior>()) return;
 
-    Haptic::Play(HAPTIC_LIGHT);
+    Haptic::Play(Haptic::HAPTIC_LIGHT);
     if (coinsParticlePool)
         if (Engine::GameObject* particle = coinsParticlePool->GetPooledObject())
             particle->GetTransform().SetPosition(GetTransform().Position());

@@ -4,7 +4,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "framework/feedback/HapticData.h"
 #include "framework/tween/TweenHandle.h"
 
 namespace Engine {
@@ -20,7 +19,6 @@ class IPool;
 // A coin on a strip: spins in place and is collected when the rover touches it.
 class CoinBehavior : public Engine::Component {
 public:
-    static constexpr HapticData HAPTIC_LIGHT{0.14f, 0.4f};
     static constexpr float PICK_UP_SCALE = 1.2f;
     static constexpr float PICK_UP_GROW_DURATION = 0.05f;
     static constexpr float PICK_UP_SHRINK_DURATION = 0.15f;

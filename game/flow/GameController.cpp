@@ -68,7 +68,7 @@ void GameController::Awake() {
     if (CurrentLevelNumber() < 1) SetCurrentLevelNumber(1);
 
     if (pages) pages->InitPages();
-    WallsBehaviour::Init();
+    Wainshop::WallsBehaviour::Init();
 }
 
 void GameController::Start() {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Kelvane {
+namespace Kelvane::Wainshop {
 
 // Marks a start point for the scene editor: the disk and the label drawn there. Nothing reads
 // it while the game runs.
@@ -19,4 +19,4 @@ public:
     std::string text;
 };
 
-}  // namespace Kelvane
+}  // namespace Kelvane::Wainshop

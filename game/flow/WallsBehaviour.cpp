@@ -1,6 +1,6 @@
 #include "game/flow/WallsBehaviour.h"
 
-namespace Kelvane {
+namespace Kelvane::Wainshop {
 
 Engine::Handle<WallsBehaviour> WallsBehaviour::instance;
 
@@ -10,4 +10,4 @@ void WallsBehaviour::Awake() { instance = this; }
 // so the walls keep their authored material.
 void WallsBehaviour::Init() {}
 
-}  // namespace Kelvane
+}  // namespace Kelvane::Wainshop

@@ -9,7 +9,7 @@ namespace Engine {
 class Renderer;
 }
 
-namespace Kelvane {
+namespace Kelvane::Wainshop {
 
 // The walls of the room, dressed with the material of the selected environment skin.
 class WallsBehaviour : public Engine::Component {
@@ -28,4 +28,4 @@ private:
     static Engine::Handle<WallsBehaviour> instance;
 };
 
-}  // namespace Kelvane
+}  // namespace Kelvane::Wainshop

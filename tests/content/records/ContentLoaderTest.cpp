@@ -131,7 +131,7 @@ TEST_F(ContentLoaderTest, TheRecordsCarryTheirAuthoredValuesAndShareThePartRecor
     EXPECT_EQ(first.finishPosition, Engine::Vector3(18.0f, -0.85f, 0.0f));
 
     ASSERT_EQ(content->cameraSettings.size(), 1u);
-    const AspectRatioSettings& pose = content->cameraSettings[0];
+    const Wainshop::AspectRatioSettings& pose = content->cameraSettings[0];
     EXPECT_EQ(pose.RatioLabel(), "tall");
     EXPECT_FLOAT_EQ(pose.AspectRatio(), 0.5f);
     EXPECT_EQ(pose.TargetOffset(), Engine::Vector3(2.0f, 2.0f, -16.0f));

@@ -85,7 +85,7 @@ TEST_F(GameSceneTest, LoadsOneOfEachControllerWithEveryAuthoredReferenceSet) {
     const Engine::Camera* camera = CameraController::MainCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(Engine::Camera::Main(), camera);
-    EXPECT_NE(camera->GetComponent<CameraAspectSetuper>(), nullptr);
+    EXPECT_NE(camera->GetComponent<Wainshop::CameraAspectSetuper>(), nullptr);
     EXPECT_NE(Engine::Light::Main(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
@@ -93,7 +93,7 @@ TEST_F(GameSceneTest, LoadsOneOfEachControllerWithEveryAuthoredReferenceSet) {
 TEST_F(GameSceneTest, CameraWaitsAtTheStartPoseOfTheScreen) {
     Load();
     const Engine::Transform& eye = CameraController::MainCamera()->GetTransform();
-    const AspectRatioSettings& start = content->cameraSettings[0];
+    const Wainshop::AspectRatioSettings& start = content->cameraSettings[0];
     EXPECT_NEAR(glm::distance(eye.Position(), start.startPosition), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(eye.EulerAngles(), start.startRotation), 0.0f, 1e-3f);
 }

@@ -96,7 +96,7 @@ void SceneTest::SetUp() {
 
     content = std::make_shared<GameContent>();
     content->levels = Database();
-    AspectRatioSettings portrait;
+    Wainshop::AspectRatioSettings portrait;
     portrait.aspectRatio = 540.0f / 960.0f;
     portrait.startPosition = Vector3(2.0f, 1.5f, -12.0f);
     portrait.startRotation = Vector3(6.0f, 0.0f, 0.0f);

@@ -61,7 +61,7 @@ TEST_F(RoomTest, LoosePiecesComeToRestOnTheFloor) {
 }
 
 TEST_F(RoomTest, WallsAreTheRenderersTheSkinsDress) {
-    const WallsBehaviour* walls = WallsBehaviour::Instance();
+    const Wainshop::WallsBehaviour* walls = Wainshop::WallsBehaviour::Instance();
     ASSERT_NE(walls, nullptr);
     EXPECT_EQ(&walls->GetGameObject(), room);
     ASSERT_EQ(walls->wallRenderers.size(), 3u);

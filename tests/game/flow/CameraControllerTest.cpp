@@ -33,8 +33,8 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = NEAR) {
 // The signed difference of two angles, folded into [-180, 180).
 float AngleBetween(float a, float b) { return Engine::Mathf::Repeat360(a - b + 180.0f) - 180.0f; }
 
-AspectRatioSettings Entry(std::string label, float ratio, float x) {
-    AspectRatioSettings entry;
+Wainshop::AspectRatioSettings Entry(std::string label, float ratio, float x) {
+    Wainshop::AspectRatioSettings entry;
     entry.ratioLabel = std::move(label);
     entry.aspectRatio = ratio;
     entry.startPosition = Vector3(x, 0.0f, 0.0f);
@@ -68,7 +68,7 @@ protected:
             Engine::GameObject::ConstructionScope scope;
             camera = object->AddComponent<Engine::Camera>();
             camera->SetFieldOfView(AUTHORED_FIELD_OF_VIEW);
-            object->AddComponent<CameraAspectSetuper>()->settings = {settings};
+            object->AddComponent<Wainshop::CameraAspectSetuper>()->settings = {settings};
             object->AddComponent<CameraController>();
         }
         target = Engine::GameObject::Create("Target");
@@ -79,7 +79,7 @@ protected:
     static void Steps(int count) { Engine::PlayerLoop::Advance(STEP, count); }
     Engine::Transform& Node() const { return camera->GetTransform(); }
 
-    AspectRatioSettings settings;
+    Wainshop::AspectRatioSettings settings;
     Engine::Camera* camera = nullptr;
     Engine::GameObject* target = nullptr;
 };
@@ -99,13 +99,13 @@ class AspectTest : public CameraTest, public ::testing::WithParamInterface<Aspec
 TEST_P(AspectTest, TheScreenPicksAnEntryOrBlendsTheTwoAroundIt) {
     Engine::Display::SetSize(GetParam().width, GetParam().height);
     Engine::GameObject* object = Engine::GameObject::Create("Camera");
-    CameraAspectSetuper* setuper = nullptr;
+    Wainshop::CameraAspectSetuper* setuper = nullptr;
     {
         Engine::GameObject::ConstructionScope scope;
-        setuper = object->AddComponent<CameraAspectSetuper>();
+        setuper = object->AddComponent<Wainshop::CameraAspectSetuper>();
         setuper->settings = {Entry("narrow", 0.45f, 4.0f), Entry("half", 0.5f, 5.0f)};
     }
-    const AspectRatioSettings& chosen = CameraAspectSetuper::CurrentSettings();
+    const Wainshop::AspectRatioSettings& chosen = Wainshop::CameraAspectSetuper::CurrentSettings();
     EXPECT_EQ(chosen.RatioLabel(), GetParam().label);
     const float x = GetParam().x;
     ExpectNear(chosen.StartPosition(), Vector3(x, 0.0f, 0.0f));
@@ -132,7 +132,7 @@ struct BlendCase {
 class InterpolationTest : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(InterpolationTest, TheCoefficientIsClampedAndEveryVectorBlended) {
-    const AspectRatioSettings blended = AspectRatioSettings::GetInterpolatedSettings(
+    const Wainshop::AspectRatioSettings blended = Wainshop::AspectRatioSettings::GetInterpolatedSettings(
         Entry("small", 0.4f, 2.0f), Entry("big", 0.6f, 6.0f), GetParam().coefficient);
     EXPECT_EQ(blended.RatioLabel(), "interpolated");
     EXPECT_EQ(blended.AspectRatio(), 0.0f);

@@ -148,12 +148,12 @@ void FlowTest::BuildGame(std::vector<std::shared_ptr<const Level>> levels, std::
     {
         Engine::GameObject::ConstructionScope scope;
         camera = cameraObject->AddComponent<Engine::Camera>();
-        AspectRatioSettings portrait;
+        Wainshop::AspectRatioSettings portrait;
         portrait.aspectRatio = static_cast<float>(Engine::Display::kDefaultWidth) / Engine::Display::kDefaultHeight;
         portrait.startPosition = Engine::Vector3(0.0f, 2.0f, -12.0f);
         portrait.startRotation = Engine::Vector3(10.0f, 0.0f, 0.0f);
         portrait.targetOffset = Engine::Vector3(2.0f, 1.0f, -10.0f);
-        cameraObject->AddComponent<CameraAspectSetuper>()->settings = {portrait};
+        cameraObject->AddComponent<Wainshop::CameraAspectSetuper>()->settings = {portrait};
         cameraObject->AddComponent<CameraController>();
     }
 
