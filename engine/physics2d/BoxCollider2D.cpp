@@ -7,6 +7,7 @@
 namespace Engine {
 
 void BoxCollider2D::SetSize(Vector2 value) {
+    if (size == value) return;
     size = value;
     Refresh();
 }

@@ -5,6 +5,7 @@
 namespace Engine {
 
 void CircleCollider2D::SetRadius(float value) {
+    if (radius == value) return;
     radius = value;
     Refresh();
 }

@@ -8,7 +8,7 @@
 namespace Engine {
 
 Collider2D::~Collider2D() {
-    if (registered) World2D::Get().RemoveCollider(*this);
+    if (listed) World2D::Get().ForgetCollider(*this);
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const { return attached.Get(); }
@@ -20,16 +20,19 @@ void Collider2D::SetIsTrigger(bool value) {
 }
 
 void Collider2D::SetOffset(Vector2 value) {
+    if (offset == value) return;
     offset = value;
     Refresh();
 }
 
 void Collider2D::SetFriction(float value) {
+    if (friction == value) return;
     friction = value;
     Refresh();
 }
 
 void Collider2D::SetBounciness(float value) {
+    if (bounciness == value) return;
     bounciness = value;
     Refresh();
 }
@@ -51,7 +54,10 @@ void Collider2D::AddShape(const b2Shape& shape) {
 }
 
 void Collider2D::Refresh() {
-    if (registered) World2D::Get().Build(*this);
+    if (registered)
+        World2D::Get().Build(*this);
+    else if (built)
+        DestroyShapes();
 }
 
 void Collider2D::DestroyShapes() {

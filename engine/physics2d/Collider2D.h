@@ -24,6 +24,11 @@ class Rigidbody2D;
 // shapes are Box2D sensors: they collide with nothing and report trigger-enter instead
 // (when at least one of the two bodies is dynamic). Contacts between two solid colliders
 // report nothing. The layer is the GameObject's layer.
+//
+// A static collider going inactive keeps its shapes on its own disabled body, so one that comes
+// back unchanged (an object handed out by a pool again) costs no rebuild. Its body is enabled,
+// at the pose of its transform then, at the next physics step or query: a collider enabled and
+// moved within one frame enters Box2D's broad phase once, where it ends up.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -55,7 +60,8 @@ protected:
     // mapped into the carrying body's space by `toBody`, through AddShape.
     virtual void CreateShapes(const Affine2D& toBody) = 0;
     void AddShape(const b2Shape& shape);
-    // Rebuilds the shapes after a shape setting changed.
+    // Rebuilds the shapes after a shape setting changed; an inactive collider drops the shapes it
+    // kept and builds anew when enabled.
     void Refresh();
 
 private:
@@ -72,7 +78,9 @@ private:
     float bounciness = 0.0f;
 
     // Physics state, kept by World2D; what each step's sync reads first.
-    bool registered = false;
+    bool listed = false;         // in the world's list: enabled, or holding kept shapes
+    bool registered = false;     // enabled: synced each step
+    bool pendingEnable = false;  // the own body waits to be enabled at the next step or query
     bool built = false;
     int builtLayer = 0;
     uint32_t builtMatrixVersion = 0;

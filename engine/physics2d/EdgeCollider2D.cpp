@@ -5,6 +5,8 @@
 namespace Engine {
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> line, bool closedLoop) {
+    // The same line again keeps the shapes built from it.
+    if (line == points && closedLoop == closed) return;
     points = std::move(line);
     closed = closedLoop;
     Refresh();

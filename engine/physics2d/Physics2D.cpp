@@ -165,6 +165,7 @@ bool Physics2D::IsTouchingLayers(const Rigidbody2D& body, int32_t layerMask) {
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int32_t layerMask) {
+    World2D::Get().EnablePending();
     const b2World* world = World2D::Get().Native();
     if (!world || !(radius >= 0.0f)) return nullptr;
     OverlapCircleQuery query(point, radius, layerMask);
@@ -173,6 +174,9 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int32_t layerM
 }
 
 Vector2 Physics2D::ClosestPoint(Vector2 position, const Collider2D& collider) {
+    // An inactive collider's kept shapes are not there.
+    if (!collider.registered) return position;
+    World2D::Get().EnablePending();
     Nearest nearest{position};
     for (const b2Fixture* f : collider.fixtures)
         if (NearestOnFixture(f, position, nearest)) return position;
@@ -188,6 +192,7 @@ Vector2 Physics2D::ClosestPoint(Vector2 position, const Rigidbody2D& body) {
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
+    World2D::Get().EnablePending();
     const b2World* world = World2D::Get().Native();
     const float length = glm::length(direction);
     if (!world || !(distance > 0.0f) || !(length > 0.0f)) return {};

@@ -46,7 +46,7 @@ public:
     // The first collider on one of the layers that overlaps the circle, or nullptr.
     static Collider2D* OverlapCircle(Vector2 point, float radius, int32_t layerMask = kAllLayers);
     // The point of the collider's (the body's colliders') shapes nearest to `position`;
-    // `position` itself when it lies inside, or when there are no shapes.
+    // `position` itself when it lies inside, when there are no shapes or the collider is inactive.
     static Vector2 ClosestPoint(Vector2 position, const Collider2D& collider);
     static Vector2 ClosestPoint(Vector2 position, const Rigidbody2D& body);
     // The nearest collider on one of the layers crossed by the ray within `distance` (at

@@ -9,6 +9,7 @@
 namespace Engine {
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> outline) {
+    if (outline == points) return;
     points = std::move(outline);
     if (!DecomposeConvex(points, pieces))
         Log::Warning("[Physics2D]: the outline of polygon collider '" + GetGameObject().Name() +

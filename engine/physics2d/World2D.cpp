@@ -80,6 +80,7 @@ World2D& World2D::Get() {
         w->collisionMasks.fill(~0u);
         w->bodies.reserve(kRegistryCapacity);
         w->colliders.reserve(kRegistryCapacity);
+        w->pendingEnable.reserve(kRegistryCapacity);
         w->joints.reserve(kRegistryCapacity);
         return w;
     }();
@@ -110,6 +111,8 @@ void World2D::Reset() {
         c->placement.Clear();
         c->built = false;
         c->registered = false;
+        c->listed = false;
+        c->pendingEnable = false;
     }
     for (WheelJoint2D* j : joints) {
         j->joint = nullptr;
@@ -117,6 +120,7 @@ void World2D::Reset() {
     }
     bodies.clear();
     colliders.clear();
+    pendingEnable.clear();
     joints.clear();
     callbacks.Clear();
     world.reset();
@@ -185,15 +189,50 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
 
 void World2D::AddCollider(Collider2D& c) {
     Start();
+    if (!c.listed) colliders.push_back(&c);
+    c.listed = true;
     c.registered = true;
-    colliders.push_back(&c);
-    Build(c);
+    if (c.built && c.ownBody)
+        QueueEnable(c);
+    else
+        Build(c);
 }
 
 void World2D::RemoveCollider(Collider2D& c) {
+    c.registered = false;
+    c.pendingEnable = false;
+    // Without proxies in the broad phase it collides, triggers and is found by nothing.
+    if (c.built && c.ownBody)
+        c.ownBody->SetEnabled(false);
+    else
+        c.DestroyShapes();
+}
+
+void World2D::ForgetCollider(Collider2D& c) {
     c.DestroyShapes();
     c.registered = false;
+    c.listed = false;
     std::erase(colliders, &c);
+    std::erase(pendingEnable, &c);
+}
+
+void World2D::QueueEnable(Collider2D& c) {
+    if (c.pendingEnable) return;
+    c.pendingEnable = true;
+    pendingEnable.push_back(&c);
+}
+
+void World2D::EnablePending() {
+    if (!world || world->IsLocked()) return;
+    // Syncing may rebuild a collider; it stays queued once, as its flag is still set.
+    for (size_t i = 0; i < pendingEnable.size(); ++i) {
+        Collider2D& c = *pendingEnable[i];
+        if (!c.pendingEnable) continue;
+        SyncCollider(c);
+        c.pendingEnable = false;
+        if (c.ownBody) c.ownBody->SetEnabled(true);
+    }
+    pendingEnable.clear();
 }
 
 void World2D::AddJoint(WheelJoint2D& j) {
@@ -231,10 +270,13 @@ void World2D::Build(Collider2D& c) {
         def.type = b2_staticBody;
         def.position = ToB2(pose.position);
         def.angle = pose.angle;
+        // Its shapes enter the broad phase once, when it is enabled where it then is.
+        def.enabled = false;
         c.ownBody = world->CreateBody(&def);
         c.carrier = c.ownBody;
         c.placedWorldVersion = t.WorldVersion();
         map = OwnScaleMap(t);
+        QueueEnable(c);
     }
     c.attached = rb;
     c.builtMap = map;
@@ -327,7 +369,9 @@ void World2D::WriteBack() {
 void World2D::Step() {
     if (!world) return;
     SyncBodies();
-    for (Collider2D* c : colliders) SyncCollider(*c);
+    for (Collider2D* c : colliders)
+        if (c->registered) SyncCollider(*c);
+    EnablePending();
     for (WheelJoint2D* j : joints) j->Sync();
     world->Step(Time::kFixedDeltaTime, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
     WriteBack();

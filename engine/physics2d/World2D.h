@@ -22,9 +22,10 @@ class WheelJoint2D;
 //
 // Each physics step first brings Box2D in line with the scene (bodies follow or teleport to
 // their transforms and switch on or off; colliders re-attach, re-shape or move when their
-// body, their pose relative to it or their layer changed; joints follow their settings),
-// then steps, then writes simulated poses back, parents before children so a child body's
-// transform is not displaced by its parent's write.
+// body, their pose relative to it or their layer changed; static colliders enabled since the
+// last step enter the broad phase; joints follow their settings), then steps, then writes
+// simulated poses back, parents before children so a child body's transform is not displaced
+// by its parent's write.
 class World2D {
 public:
     static World2D& Get();
@@ -42,8 +43,14 @@ public:
 
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    // On enable and disable. A static collider's own body is only disabled, its shapes kept.
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
+    // On destruction: its shapes go.
+    void ForgetCollider(Collider2D& collider);
+    // Enables the own bodies of the static colliders enabled since the last step, at their
+    // transforms' poses; queries call it first so they see what is active now.
+    void EnablePending();
     void AddJoint(WheelJoint2D& joint);
     void RemoveJoint(WheelJoint2D& joint);
 
@@ -60,6 +67,7 @@ private:
     void Step();
     void SyncBodies();
     void SyncCollider(Collider2D& collider);
+    void QueueEnable(Collider2D& collider);
     void WriteBack();
     void ApplyFilter(Collider2D& collider);
 
@@ -71,7 +79,8 @@ private:
     // Bumped whenever a body starts or ends, so colliders look for a new carrier.
     uint32_t bodiesVersion = 1;
     std::vector<Rigidbody2D*> bodies;
-    std::vector<Collider2D*> colliders;
+    std::vector<Collider2D*> colliders;  // enabled ones and inactive ones keeping their shapes
+    std::vector<Collider2D*> pendingEnable;
     std::vector<WheelJoint2D*> joints;
     // What the parent-first order of `bodies` was sorted for.
     uint64_t orderHierarchyVersion = 0;

@@ -63,6 +63,9 @@ void GroundRenderer::RecalculateGround() {
 }
 
 void GroundRenderer::RecalculateGround(std::vector<Vector3> sampledPoints) {
+    const BandSettings settings{width, height, uScale, initialU};
+    if (mesh && settings == builtSettings && sampledPoints == points) return;
+    builtSettings = settings;
     points = std::move(sampledPoints);
     const size_t n = points.size();
     if (n == 0) return;

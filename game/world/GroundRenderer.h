@@ -48,7 +48,8 @@ public:
     // Rebuilds from groundPoints.
     void RecalculateGround();
     void RecalculateGround(const std::vector<GroundPoint>& newGroundPoints);
-    // Builds mesh and collider from an already sampled centre line.
+    // Builds mesh and collider from an already sampled centre line; the same line with the same
+    // settings as the last build keeps both (a pooled strip laid again along the same points).
     void RecalculateGround(std::vector<Engine::Vector3> sampledPoints);
 
     // The nearest point of the sampled line to `point` (world); the first of equally near
@@ -62,6 +63,15 @@ public:
     Engine::Vector3 GetGroundPointRight(int index) const;
 
 private:
+    // The authored settings a band was built with.
+    struct BandSettings {
+        float width = 0.0f;
+        float height = 0.0f;
+        float uScale = 0.0f;
+        float initialU = 0.0f;
+        friend bool operator==(const BandSettings&, const BandSettings&) = default;
+    };
+
     // Local values plus this, without the strip's rotation and scale.
     Engine::Vector3 Origin() const;
     bool HasGroundPoint(int index) const;
@@ -71,6 +81,7 @@ private:
     std::vector<Engine::Vector3> points;
     float lengthU = 0.0f;
     std::shared_ptr<Engine::Mesh> mesh;
+    BandSettings builtSettings;
 };
 
 }  // namespace Kelvane

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/WheelJoint2D.h"
 #include "engine/runtime/AllocationStats.h"
@@ -75,6 +76,38 @@ TEST_F(SteadyStepAllocationTest, ARoverDrivingOverGroundAllocatesNothingPerStep)
     Seconds(4.0f);
     EXPECT_EQ(AllocationStats::Count() - before, 0u);
     EXPECT_GT(body->Position().x, startX + 2.0f);  // it did drive, through the triggers
+}
+
+TEST_F(SteadyStepAllocationTest, PooledCollidersComingBackUnchangedBuildNothing) {
+    // A ground strip's loop and its coin triggers, returned to a pool and handed out again at
+    // the same places level after level.
+    std::vector<Vector2> outline;
+    for (int i = 0; i <= 20; ++i) outline.emplace_back(0.5f * i, 0.3f * std::sin(0.5f * i));
+    for (int i = 20; i >= 0; --i) outline.emplace_back(0.5f * i, 0.3f * std::sin(0.5f * i) - 0.25f);
+    std::vector<GameObject*> pooled;
+    GameObject* strip = MakeObject("Strip", Vector2(0.0f), kGround);
+    strip->AddComponent<EdgeCollider2D>()->SetPoints(outline, true);
+    pooled.push_back(strip);
+    for (int i = 0; i < 5; ++i) {
+        GameObject* coin = MakeObject("Coin", Vector2(2.0f * i, 1.0f));
+        coin->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+        pooled.push_back(coin);
+    }
+    Rigidbody2D* ball = Ball(Vector2(3.0f, 0.5f), 0.25f);
+    ball->SetGravityScale(0.0f);
+    const auto level = [&] {
+        for (GameObject* o : pooled) o->SetActive(false);
+        Steps(1);
+        for (GameObject* o : pooled) o->SetActive(true);
+        Steps(1);
+    };
+    level();  // buffers reach their working size
+    ASSERT_TRUE(AllocationStats::IsCounting()) << "the counting allocation functions are not linked in";
+    const uint64_t before = AllocationStats::Count();
+    for (int i = 0; i < 3; ++i) level();
+    EXPECT_EQ(AllocationStats::Count() - before, 0u);
+    EXPECT_EQ(Physics2D::Raycast(Vector2(5.0f, 5.0f), Vector2(0.0f, -1.0f), 10.0f).collider,
+              strip->GetComponent<EdgeCollider2D>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -233,6 +234,38 @@ TEST_F(GroundRendererTest, ABallDroppedOnTheStripRestsOnItsTop) {
     ball->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.25f);
     Engine::PlayerLoop::Advance(0.02f, 150);
     EXPECT_NEAR(ball->GetTransform().Position().y, 0.25f, 0.02f);
+}
+
+TEST_F(GroundRendererTest, LaidAgainAlongTheSameLineItKeepsItsBandAndAChangeBuildsANewOne) {
+    using Change = void (*)(GroundRenderer&, std::vector<GroundPoint>&);
+    const struct {
+        const char* name;
+        Change change;
+        bool rebuilt;
+        bool outlineChanges;
+    } cases[] = {
+        {"the same points", [](GroundRenderer&, std::vector<GroundPoint>&) {}, false, false},
+        {"a moved point", [](GroundRenderer&, std::vector<GroundPoint>& p) { p[1].position.y = 1.0f; }, true, true},
+        {"a turned handle", [](GroundRenderer&, std::vector<GroundPoint>& p) { p[0].rightKey.y = 1.0f; }, true, true},
+        {"another width", [](GroundRenderer& s, std::vector<GroundPoint>&) { s.width = 3.0f; }, true, false},
+        {"another height", [](GroundRenderer& s, std::vector<GroundPoint>&) { s.height = 1.0f; }, true, true},
+        {"another U scale", [](GroundRenderer& s, std::vector<GroundPoint>&) { s.uScale = 2.0f; }, true, false},
+        {"another initial U", [](GroundRenderer& s, std::vector<GroundPoint>&) { s.initialU = 0.0f; }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroundRenderer& strip = MakeStrip();
+        std::vector<GroundPoint> points = Straight(Vector3(0.0f), Vector3(10.0f, 0.0f, 0.0f));
+        strip.RecalculateGround(points);
+        const std::shared_ptr<Engine::Mesh> first = strip.BandMesh();  // held: a new one gets another address
+        const std::vector<Vector2> firstOutline = Outline(strip);
+
+        c.change(strip, points);
+        strip.RecalculateGround(points);
+        EXPECT_EQ(strip.BandMesh() != first, c.rebuilt);
+        EXPECT_EQ(&MeshOf(strip), strip.BandMesh().get());
+        EXPECT_EQ(Outline(strip) != firstOutline, c.outlineChanges);
+    }
 }
 
 }  // namespace
