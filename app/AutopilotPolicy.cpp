@@ -56,6 +56,8 @@ constexpr float FAST = 1.4f;
 // this factor past the one that switched it.
 constexpr float TOGGLE_SPACING = 0.4f;
 constexpr float HYSTERESIS = 1.3f;
+// Past this tilt, in degrees, the rover is rearing up rather than climbing.
+constexpr float REARING_TILT = 56.0f;
 // The fan kicks again at a press this many seconds after its last kick.
 constexpr float FAN_KICK_INTERVAL = 1.6f;
 
@@ -209,8 +211,9 @@ bool AutopilotPolicy::Wants(const Button& button) const {
                        !(stalled && button.sinceChange > FAN_KICK_INTERVAL);
             if (!mayBoost) return false;
             // Its kick at switching on is strong but air drag soon eats it: at a gap it is
-            // switched on just before the edge, and not at all when the rover is fast already.
-            if (senses.fallAhead) return !senses.grounded || (senses.edgeTime <= fanLead && speed < FAST * cruiseSpeed);
+            // switched on just before the edge or in the air, and not at all when the rover is
+            // fast already, as the kick would send it down nose first.
+            if (senses.fallAhead) return speed < FAST * cruiseSpeed && (!senses.grounded || senses.edgeTime <= fanLead);
             return slowClimb || stalled;
         case Kind::Wings:
             // Flapping on the ground lifts the wheels off it, and with them the drive.
@@ -218,7 +221,9 @@ bool AutopilotPolicy::Wants(const Button& button) const {
         case Kind::Spikes: {
             // Their grip grows with the square of the speed; fast over a crest it would pull
             // the rover down by its rear wheels and flip it, so they are for slow slopes.
-            // Switched on and off at thresholds apart, so they do not flicker.
+            // Switched on and off at thresholds apart, so they do not flicker; but let go at
+            // once when the rover rears up steeper than any slope, pulled over by its rear wheels.
+            if (senses.tilt > REARING_TILT) return false;
             if (button.sinceChange < TOGGLE_SPACING) return button.engaged;
             const float slope = std::abs(senses.tilt);
             if (button.engaged)
