@@ -43,8 +43,8 @@ constexpr float PROBE_SPACING = 0.5f;
 constexpr float PROBE_RISE = 4.0f;
 constexpr float DROP_DEPTH = 3.0f;
 constexpr float MIN_REACH = 2.0f;
-// Seconds between scans of the ground ahead while on the ground.
-constexpr float EDGE_SCAN_INTERVAL = 0.1f;
+// Seconds between scans of the ground ahead, or traces of the flight.
+constexpr float SCAN_INTERVAL = 0.15f;
 // The slowest speed an edge is timed with, so a stopped rover's edge is not infinitely far.
 constexpr float MIN_SPEED = 0.5f;
 // A flight from an edge is traced from this far above it, clear of the strip being left.
@@ -92,6 +92,7 @@ void AutopilotPolicy::Begin(const RoverBehavior& rover) {
     senses = Senses{};
     sinceBoost = 1.0e6f;
     wasGrounded = false;
+    sinceScan = 1.0e6f;
     edge.reset();
     for (const auto& handle : rover.Parts()) {
         const RoverPartBehavior* part = handle.Get();
@@ -158,23 +159,27 @@ void AutopilotPolicy::Sense(const RoverBehavior& rover, float deltaTime) {
 
     const float speed = glm::length(senses.velocity);
     senses.edgeTime = std::numeric_limits<float>::infinity();
+    // The ground ahead, or the flight, is traced now and then, not every step, and at once
+    // after every take-off and touch-down.
+    sinceScan += deltaTime;
     if (!senses.grounded) {
+        if (wasGrounded || sinceScan >= SCAN_INTERVAL) {
+            sinceScan = 0.0f;
+            senses.fallAhead = !Lands(position, senses.velocity);
+        }
         wasGrounded = false;
         senses.climbing = false;
         senses.stalledTime = 0.0f;
-        senses.fallAhead = !Lands(position, senses.velocity);
         return;
     }
     senses.climbing = senses.tilt > climbAngle;
     senses.stalledTime = speed < stallSpeed ? senses.stalledTime + deltaTime : 0.0f;
 
-    // The ground ahead is scanned now and then, not every step: between scans the edge found
-    // stays where it is, and only the time to reach it changes.
+    // Between scans the edge found stays where it is, and only the time to reach it changes.
     const float direction = senses.velocity.x < 0.0f ? -1.0f : 1.0f;
-    sinceEdgeScan += deltaTime;
     const bool edgePassed = edge && direction * (edge->x - position.x) < 0.0f;
-    if (!wasGrounded || edgePassed || sinceEdgeScan >= EDGE_SCAN_INTERVAL) {
-        sinceEdgeScan = 0.0f;
+    if (!wasGrounded || edgePassed || sinceScan >= SCAN_INTERVAL) {
+        sinceScan = 0.0f;
         Vector2 found;
         Vector2 heading;
         const float reach = lookAhead * std::max(speed, MIN_REACH) + MIN_REACH;

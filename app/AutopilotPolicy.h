@@ -105,11 +105,11 @@ private:
     // Seconds since a rocket or fan was last set going: one push at a time, each given the
     // time to show in the rover's speed before the next.
     float sinceBoost = 1.0e6f;
-    // The last scan of the ground ahead: the edge it found, if any, whether the rover's leap
-    // from it would fall short, and the seconds since it; a scan follows every touch-down.
+    // The last scan of the ground ahead: the edge it found, if any, and whether the rover's
+    // leap from it would fall short; the seconds since that scan or the last trace of a flight.
     std::optional<Engine::Vector2> edge;
     bool edgeFall = false;
-    float sinceEdgeScan = 0.0f;
+    float sinceScan = 1.0e6f;
     bool wasGrounded = false;
 };
 

@@ -114,20 +114,29 @@ public:
     Collider2D* found = nullptr;
 };
 
-class NearestRayQuery final : public b2RayCastCallback {
+// The nearest hit among the fixtures on the mask. Walks Box2D's broad phase as b2World::RayCast
+// does, but tests a fixture's layer before its shape, so the shapes a ray ignores (the rover's
+// own parts, coins, triggers) cost no exact test; the traversal and the hit found are the same.
+class NearestRayQuery {
 public:
-    explicit NearestRayQuery(int32_t layerMask) : layerMask(layerMask) {}
+    NearestRayQuery(const b2BroadPhase& broadPhase, int32_t layerMask) : broadPhase(broadPhase), layerMask(layerMask) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
         Collider2D* collider = ColliderOf(fixture);
-        if (!InMask(*collider, layerMask)) return -1.0f;  // pass through
+        if (!InMask(*collider, layerMask)) return input.maxFraction;  // pass through
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
         hit.collider = collider;
-        hit.point = ToVector2(point);
-        hit.normal = ToVector2(normal);
+        hit.point = ToVector2((1.0f - fraction) * input.p1 + fraction * input.p2);
+        hit.normal = ToVector2(output.normal);
         hit.fraction = fraction;
         return fraction;  // only nearer hits from here on
     }
 
+    const b2BroadPhase& broadPhase;
     int32_t layerMask;
     RaycastHit2D hit;
 };
@@ -197,8 +206,13 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const float length = glm::length(direction);
     if (!world || !(distance > 0.0f) || !(length > 0.0f)) return {};
     const float reach = std::min(distance, kMaxRayDistance);
-    NearestRayQuery query(layerMask);
-    world->RayCast(&query, ToB2(origin), ToB2(origin + direction * (reach / length)));
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    NearestRayQuery query(broadPhase, layerMask);
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + direction * (reach / length));
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&query, input);
     query.hit.distance = query.hit.fraction * reach;
     return query.hit;
 }

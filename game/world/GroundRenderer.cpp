@@ -137,26 +137,27 @@ void GroundRenderer::RecalculateGround(std::vector<Vector3> sampledPoints) {
 }
 
 Vector3 GroundRenderer::GetNearestPoint(Vector3 point) const {
+    // Called every physics step of a run: squared distances in the line's own frame, no roots.
     constexpr float infinity = std::numeric_limits<float>::infinity();
+    const Vector3 origin = Origin();
+    const Vector3 local = point - origin;
     Vector3 best(infinity);
     float bestDistance = infinity;
-    const Vector3 origin = Origin();
     for (size_t k = 0; k + 1 < points.size(); ++k) {
-        const Vector3 start = points[k] + origin;
-        const Vector3 segment = points[k + 1] + origin - start;
-        const float length = glm::length(segment);
+        const Vector3 start = points[k];
+        const Vector3 segment = points[k + 1] - start;
+        const float lengthSquared = glm::dot(segment, segment);
         Vector3 candidate = start;
-        if (length >= MIN_LENGTH) {
-            const Vector3 direction = segment / length;
-            candidate = start + direction * Engine::Mathf::Clamp(glm::dot(point - start, direction), 0.0f, length);
-        }
-        const float distance = glm::distance(candidate, point);
+        if (lengthSquared >= MIN_LENGTH * MIN_LENGTH)
+            candidate = start + segment * Engine::Mathf::Clamp01(glm::dot(local - start, segment) / lengthSquared);
+        const Vector3 offset = candidate - local;
+        const float distance = glm::dot(offset, offset);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = candidate;
         }
     }
-    return best;
+    return best + origin;
 }
 
 Vector3 GroundRenderer::CalculateNormal(int groundPointIndex, float t) const {
