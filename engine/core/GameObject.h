@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -84,13 +86,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (T* p = As<T>(c.get())) return p;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (T* p = As<T>(c.get())) out.push_back(p);
     }
     // Searches this object first, then its children depth-first.
     template <class T>
@@ -141,6 +143,15 @@ public:
     };
 
 private:
+    // A final component type is matched by its exact type, which is much cheaper than a cast
+    // that has to search the class tree; lookups run every frame in the UI and the physics.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     friend class Component;
     friend class Scene;
     friend class SceneManager;

@@ -19,7 +19,7 @@ class RectTransform;
 // nothing below it, but its layout keeps running.
 //
 // Adding a canvas makes the object's transform a RectTransform.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }

@@ -10,7 +10,7 @@ namespace Engine {
 // (groups multiply through each other), `interactable` false makes every button below it
 // ignore input, and `blocksRaycasts` false lets pointer events pass through its graphics.
 // A group that ignores parent groups starts the chain afresh.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     CanvasGroup() { ++instancesVersion; }
     ~CanvasGroup() override { ++instancesVersion; }

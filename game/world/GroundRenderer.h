@@ -23,7 +23,7 @@ namespace Kelvane {
 // The collider is a closed edge loop along the top line and back along the bottom line: it
 // collides from outside without seams between pieces, also where a tight bend makes the bottom
 // line cross itself.
-class GroundRenderer : public Engine::Component {
+class GroundRenderer final : public Engine::Component {
 public:
     // Authored.
     std::vector<GroundPoint> groundPoints;

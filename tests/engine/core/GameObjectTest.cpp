@@ -54,6 +54,14 @@ public:
     int Health() const override { return 7; }
 };
 
+// Final types are looked up by their exact type; one with a second base checks that the
+// pointer comes back adjusted to the full object.
+class Sealed final : public Component {};
+class SealedCrate final : public Recorder, public IDamageable {
+public:
+    int Health() const override { return 9; }
+};
+
 class GameObjectTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -166,6 +174,25 @@ TEST_F(GameObjectTest, GetComponentFindsBaseClassesAndInterfaces) {
     child->SetActive(false);
     EXPECT_EQ(go->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(go->GetComponentInChildren<Recorder>(true), inChild);
+}
+
+TEST_F(GameObjectTest, GetComponentFindsFinalTypesExactly) {
+    GameObject* go = GameObject::Create("a");
+    auto* recorder = go->AddComponent<Recorder>();
+    auto* sealedCrate = go->AddComponent<SealedCrate>();
+    EXPECT_EQ(go->GetComponent<Sealed>(), nullptr);
+    auto* first = go->AddComponent<Sealed>();
+    auto* second = go->AddComponent<Sealed>();
+    EXPECT_EQ(go->GetComponent<Sealed>(), first);
+    EXPECT_EQ(go->GetComponent<const Sealed>(), first);
+    std::vector<Sealed*> all;
+    go->GetComponents(all);
+    EXPECT_EQ(all, (std::vector<Sealed*>{first, second}));
+
+    EXPECT_EQ(go->GetComponent<SealedCrate>(), sealedCrate);
+    EXPECT_EQ(go->GetComponent<SealedCrate>()->Health(), 9);
+    EXPECT_EQ(go->GetComponent<Recorder>(), recorder) << "the first one that derives from it";
+    EXPECT_EQ(go->GetComponent<IDamageable>(), static_cast<IDamageable*>(sealedCrate));
 }
 
 TEST_F(GameObjectTest, HandlesReadNullOnceTheTargetIsDestroyed) {
