@@ -56,8 +56,12 @@ constexpr float FAST = 1.4f;
 // this factor past the one that switched it.
 constexpr float TOGGLE_SPACING = 0.4f;
 constexpr float HYSTERESIS = 1.3f;
-// Past this tilt, in degrees, the rover is rearing up rather than climbing.
+// Past this tilt, in degrees, or this far past the slope under it, the rover is rearing up
+// rather than climbing.
 constexpr float REARING_TILT = 56.0f;
+constexpr float REARING_MARGIN = 20.0f;
+// The slope of the ground is taken between the ground below the rover and this far ahead.
+constexpr float SLOPE_REACH = 1.0f;
 // The fan kicks again at a press this many seconds after its last kick.
 constexpr float FAN_KICK_INTERVAL = 1.6f;
 
@@ -156,6 +160,14 @@ void AutopilotPolicy::Sense(const RoverBehavior& rover, float deltaTime) {
 
     const Engine::RaycastHit2D below = Physics2D::Raycast(position, Vector2(0.0f, -1.0f), FAR, GroundMask());
     senses.heightAboveGround = below ? below.distance : std::numeric_limits<float>::infinity();
+    senses.groundSlope = 0.0f;
+    if (senses.grounded && below) {
+        const float ahead = senses.velocity.x < 0.0f ? -SLOPE_REACH : SLOPE_REACH;
+        const Vector2 top(position.x + ahead, position.y + PROBE_RISE);
+        if (const Engine::RaycastHit2D front =
+                Physics2D::Raycast(top, Vector2(0.0f, -1.0f), PROBE_RISE + FAR, GroundMask()))
+            senses.groundSlope = std::atan2(front.point.y - below.point.y, SLOPE_REACH) * Engine::Mathf::Rad2Deg;
+    }
 
     const float speed = glm::length(senses.velocity);
     senses.edgeTime = std::numeric_limits<float>::infinity();
@@ -225,12 +237,13 @@ bool AutopilotPolicy::Wants(const Button& button) const {
             return senses.fallAhead && !senses.grounded && button.sinceChange >= flapInterval;
         case Kind::Spikes: {
             // Their grip grows with the square of the speed; fast over a crest it would pull
-            // the rover down by its rear wheels and flip it, so they are for slow slopes.
-            // Switched on and off at thresholds apart, so they do not flicker; but let go at
-            // once when the rover rears up steeper than any slope, pulled over by its rear wheels.
-            if (senses.tilt > REARING_TILT) return false;
+            // the rover down by its rear wheels and flip it, so they are for slow slopes of the
+            // ground. Switched on and off at thresholds apart, so they do not flicker; but let go
+            // at once when the rover rears up, well past the slope it is on or past any slope.
+            if (senses.tilt > REARING_TILT || (senses.grounded && senses.tilt > senses.groundSlope + REARING_MARGIN))
+                return false;
             if (button.sinceChange < TOGGLE_SPACING) return button.engaged;
-            const float slope = std::abs(senses.tilt);
+            const float slope = std::abs(senses.groundSlope);
             if (button.engaged)
                 return speed < HYSTERESIS * spikeSpeed && (!senses.grounded || slope * HYSTERESIS > climbAngle);
             return senses.grounded && speed < spikeSpeed && slope > climbAngle;

@@ -43,6 +43,9 @@ public:
         float edgeTime = 0.0f;
         // On the ground: climbing a slope steeper than the pilot's climb angle.
         bool climbing = false;
+        // On the ground: the slope of the ground just ahead, in degrees, positive uphill; 0 in
+        // the air.
+        float groundSlope = 0.0f;
         // Seconds the rover has stood almost still on the ground.
         float stalledTime = 0.0f;
     };

@@ -186,12 +186,12 @@ TEST_F(AutopilotPolicyTest, OnASlowSlopeTheSpikesGoOnAndBackOffOnTheFlat) {
     EXPECT_EQ(outcome.ending, LevelTrial::Ending::Finished);
 
     const std::vector<LevelTrial::Pressing> spikes = outcome.Of(Record(T::SPIKED_WHEEL));
-    ASSERT_EQ(spikes.size(), 2u) << "on for the slope, off again after it";
+    ASSERT_EQ(spikes.size(), 2u) << "on for the slope, off again at its top";
     EXPECT_TRUE(spikes[0].senses.grounded);
-    EXPECT_GT(spikes[0].senses.tilt, 9.0f);
+    EXPECT_GT(spikes[0].senses.groundSlope, 9.0f);
     EXPECT_LT(spikes[0].where.x, 22.0f);
-    EXPECT_LT(std::abs(spikes[1].senses.tilt), 9.0f);
-    EXPECT_GT(spikes[1].where.x, 22.0f);
+    EXPECT_LT(std::abs(spikes[1].senses.groundSlope), 9.0f);
+    EXPECT_GT(spikes[1].where.x, 20.0f);
 }
 
 TEST_F(AutopilotPolicyTest, TheSameSeedPlaysTheSameRunAndAnotherSeedASlightlyDifferentOne) {
