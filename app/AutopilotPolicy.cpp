@@ -60,8 +60,10 @@ constexpr float HYSTERESIS = 1.3f;
 // rather than climbing.
 constexpr float REARING_TILT = 56.0f;
 constexpr float REARING_MARGIN = 20.0f;
-// The slope of the ground is taken between the ground below the rover and this far ahead.
+// The slope of the ground is taken between the ground below the rover and the ground this far
+// ahead, looked for this far above and below the ground below (slopes up to 63 degrees).
 constexpr float SLOPE_REACH = 1.0f;
+constexpr float SLOPE_RISE = 2.0f;
 // The fan kicks again at a press this many seconds after its last kick.
 constexpr float FAN_KICK_INTERVAL = 1.6f;
 
@@ -162,10 +164,11 @@ void AutopilotPolicy::Sense(const RoverBehavior& rover, float deltaTime) {
     senses.heightAboveGround = below ? below.distance : std::numeric_limits<float>::infinity();
     senses.groundSlope = 0.0f;
     if (senses.grounded && below) {
+        // A short probe around the height of the ground below, which is all a slope needs.
         const float ahead = senses.velocity.x < 0.0f ? -SLOPE_REACH : SLOPE_REACH;
-        const Vector2 top(position.x + ahead, position.y + PROBE_RISE);
+        const Vector2 top(position.x + ahead, below.point.y + SLOPE_RISE);
         if (const Engine::RaycastHit2D front =
-                Physics2D::Raycast(top, Vector2(0.0f, -1.0f), PROBE_RISE + FAR, GroundMask()))
+                Physics2D::Raycast(top, Vector2(0.0f, -1.0f), 2.0f * SLOPE_RISE, GroundMask()))
             senses.groundSlope = std::atan2(front.point.y - below.point.y, SLOPE_REACH) * Engine::Mathf::Rad2Deg;
     }
 
