@@ -303,21 +303,49 @@ bool AutopilotPolicy::Lands(Vector2 start, Vector2 velocity) const {
 bool AutopilotPolicy::FindEdge(Vector2 position, float reach, Vector2& edge, Vector2& heading) const {
     const float direction = senses.velocity.x < 0.0f ? -1.0f : 1.0f;
     const float groundY = position.y - std::min(senses.heightAboveGround, WHEEL_DEPTH + 1.0f);
-    Vector2 lastGround(position.x, groundY);
-    Vector2 beforeLast = lastGround - Vector2(direction * PROBE_SPACING, 0.0f);
-    for (float ahead = PROBE_SPACING; ahead <= reach; ahead += PROBE_SPACING) {
-        const Vector2 top(position.x + direction * ahead, position.y + PROBE_RISE);
-        const float depth = top.y - groundY + DROP_DEPTH;
-        const Engine::RaycastHit2D hit = Physics2D::Raycast(top, Vector2(0.0f, -1.0f), depth, GroundMask());
-        if (!hit) {
-            edge = lastGround;
-            // The rover leaves the edge along the ground's last stretch.
-            heading = glm::normalize(lastGround - beforeLast);
-            return true;
+    // Grid point k lies k probe spacings ahead; 0 is the ground below the rover.
+    const auto probe = [&](int k, Vector2& point) {
+        const Vector2 top(position.x + direction * PROBE_SPACING * static_cast<float>(k), position.y + PROBE_RISE);
+        const Engine::RaycastHit2D hit =
+            Physics2D::Raycast(top, Vector2(0.0f, -1.0f), top.y - groundY + DROP_DEPTH, GroundMask());
+        if (hit) point = hit.point;
+        return static_cast<bool>(hit);
+    };
+    const Vector2 below(position.x, groundY);
+    // The ground at grid point k - 1, for the heading of the stretch that ends at k.
+    const auto before = [&](int k, const Vector2& at) {
+        Vector2 point = below - Vector2(direction * PROBE_SPACING, 0.0f);
+        if (k > 0 && !probe(k - 1, point)) point = at - Vector2(direction * PROBE_SPACING, 0.0f);
+        return point;
+    };
+    // The ground ends at grid point k, where it was last found: the rover leaves it along its
+    // last stretch.
+    const auto endsAt = [&](int k, const Vector2& at) {
+        edge = at;
+        heading = glm::normalize(at - before(k, at));
+        return true;
+    };
+    // Every other grid point is probed; where one finds no ground, the one between tells on
+    // which side of it the ground ends. Half the probes, the same edge, for any drop at least
+    // two spacings wide.
+    const int last = static_cast<int>(reach / PROBE_SPACING);
+    Vector2 found = below;
+    int foundAt = 0;
+    for (int k = 2; k <= last; k += 2) {
+        Vector2 point;
+        if (probe(k, point)) {
+            found = point;
+            foundAt = k;
+            continue;
         }
-        beforeLast = lastGround;
-        lastGround = hit.point;
+        Vector2 between;
+        if (!probe(k - 1, between)) return endsAt(foundAt, found);
+        edge = between;
+        heading = glm::normalize(between - found);
+        return true;
     }
+    Vector2 tail;
+    if (foundAt < last && !probe(last, tail)) return endsAt(foundAt, found);
     return false;
 }
 
