@@ -99,7 +99,7 @@ void AutopilotPolicy::Begin(const RoverBehavior& rover) {
     sinceBoost = 1.0e6f;
     wasGrounded = false;
     sinceScan = 1.0e6f;
-    edge.reset();
+    edgeAhead.reset();
     for (const auto& handle : rover.Parts()) {
         const RoverPartBehavior* part = handle.Get();
         const RoverPart* record = part ? part->Data() : nullptr;
@@ -192,22 +192,23 @@ void AutopilotPolicy::Sense(const RoverBehavior& rover, float deltaTime) {
 
     // Between scans the edge found stays where it is, and only the time to reach it changes.
     const float direction = senses.velocity.x < 0.0f ? -1.0f : 1.0f;
-    const bool edgePassed = edge && direction * (edge->x - position.x) < 0.0f;
+    const bool edgePassed = edgeAhead && direction * (edgeAhead->x - position.x) < 0.0f;
     if (!wasGrounded || edgePassed || sinceScan >= SCAN_INTERVAL) {
         sinceScan = 0.0f;
         Vector2 found;
         Vector2 heading;
         const float reach = lookAhead * std::max(speed, MIN_REACH) + MIN_REACH;
-        edge.reset();
+        edgeAhead.reset();
         edgeFall = false;
         if (FindEdge(position, reach, found, heading)) {
-            edge = found;
+            edgeAhead = found;
             edgeFall = !Lands(found + Vector2(0.0f, WHEEL_DEPTH + EDGE_CLEARANCE), heading * speed * caution);
         }
     }
     wasGrounded = true;
-    senses.fallAhead = edge && edgeFall;
-    if (edge) senses.edgeTime = std::abs(edge->x - position.x) / std::max(std::abs(senses.velocity.x), MIN_SPEED);
+    senses.fallAhead = edgeAhead && edgeFall;
+    if (edgeAhead)
+        senses.edgeTime = std::abs(edgeAhead->x - position.x) / std::max(std::abs(senses.velocity.x), MIN_SPEED);
 }
 
 bool AutopilotPolicy::Wants(const Button& button) const {

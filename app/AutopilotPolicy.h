@@ -110,7 +110,7 @@ private:
     float sinceBoost = 1.0e6f;
     // The last scan of the ground ahead: the edge it found, if any, and whether the rover's
     // leap from it would fall short; the seconds since that scan or the last trace of a flight.
-    std::optional<Engine::Vector2> edge;
+    std::optional<Engine::Vector2> edgeAhead;
     bool edgeFall = false;
     float sinceScan = 1.0e6f;
     bool wasGrounded = false;
